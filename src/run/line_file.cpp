@@ -1,0 +1,82 @@
+#include "run/line_file.h"
+
+namespace {
+constexpr std::size_t buffer_size = 1 << 16;
+}
+
+LineReader::LineReader(const WorkFolder& folder, std::string_view path) {
+  if (auto host = folder.resolve(path)) folder.open_for_reading(*host, stream_);
+  if (stream_.is_open()) buffer_.resize(buffer_size);
+}
+
+bool LineReader::refill() {
+  if (!stream_.is_open()) return false;
+  stream_.read(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
+  begin_ = 0;
+  end_ = static_cast<std::size_t>(stream_.gcount());
+  return end_ > 0;
+}
+
+bool LineReader::next(std::string& line) {
+  line.clear();
+  bool any = false;
+  for (;;) {
+    if (begin_ == end_ && !refill()) return any;
+    if (skip_lf_) {
+      skip_lf_ = false;
+      if (buffer_[begin_] == '\n') {
+        ++begin_;
+        continue;
+      }
+    }
+    any = true;
+    const char* start = buffer_.data() + begin_;
+    std::size_t length = end_ - begin_;
+    std::size_t cut = 0;
+    while (cut < length && start[cut] != '\n' && start[cut] != '\r') ++cut;
+    line.append(start, cut);
+    begin_ += cut;
+    if (cut < length) {
+      skip_lf_ = start[cut] == '\r';
+      ++begin_;
+      return true;
+    }
+  }
+}
+
+LineWriter::LineWriter(WorkFolder& folder, std::string_view path, Mode mode) {
+  if (auto host = folder.resolve(path)) {
+    folder.open_for_writing(*host, stream_, mode == Mode::append);
+  }
+  buffer_.reserve(buffer_size);
+}
+
+LineWriter::~LineWriter() { close(); }
+
+void LineWriter::write(std::string_view line) {
+  buffer_.append(line);
+  buffer_.append("\r\n");
+  if (buffer_.size() >= buffer_size) flush();
+}
+
+void LineWriter::write_raw(std::string_view bytes) {
+  buffer_.append(bytes);
+  if (buffer_.size() >= buffer_size) flush();
+}
+
+void LineWriter::flush() {
+  if (stream_.is_open()) stream_.write(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
+  buffer_.clear();
+}
+
+void LineWriter::close() {
+  flush();
+  if (stream_.is_open()) stream_.close();
+}
+
+std::vector<std::string> read_lines(const WorkFolder& folder, std::string_view path) {
+  std::vector<std::string> lines;
+  LineReader reader(folder, path);
+  for (std::string line; reader.next(line);) lines.push_back(line);
+  return lines;
+}

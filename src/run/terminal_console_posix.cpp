@@ -1,0 +1,104 @@
+#include "run/terminal_console.h"
+
+#include <csignal>
+#include <cstdio>
+#include <iostream>
+#include <string>
+
+#include <termios.h>
+#include <unistd.h>
+
+#include "run/text.h"
+
+namespace {
+
+// The terminal settings to put back; shared with the signal handler.
+termios saved_settings;
+volatile std::sig_atomic_t raw_mode_on = 0;
+
+void restore_terminal() {
+  if (raw_mode_on) {
+    tcsetattr(STDIN_FILENO, TCSANOW, &saved_settings);
+    raw_mode_on = 0;
+  }
+}
+
+extern "C" void on_stop_signal(int) {
+  restore_terminal();
+  _exit(0);
+}
+
+void install_stop_handlers() {
+  struct sigaction action {};
+  action.sa_handler = on_stop_signal;
+  sigemptyset(&action.sa_mask);
+  for (int signal_number : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) {
+    sigaction(signal_number, &action, nullptr);
+  }
+}
+
+std::optional<std::string> read_input_line() {
+  std::string line;
+  if (!std::getline(std::cin, line)) return std::nullopt;
+  if (!line.empty() && line.back() == '\r') line.pop_back();
+  return line;
+}
+
+}  // namespace
+
+struct TerminalConsole::Keyboard {
+  bool is_terminal = isatty(STDIN_FILENO) != 0;
+
+  void enter_raw_mode() {
+    if (raw_mode_on || tcgetattr(STDIN_FILENO, &saved_settings) != 0) return;
+    termios raw = saved_settings;
+    raw.c_lflag &= static_cast<tcflag_t>(~(ICANON | ECHO));
+    raw.c_cc[VMIN] = 0;
+    raw.c_cc[VTIME] = 0;
+    raw_mode_on = 1;
+    tcsetattr(STDIN_FILENO, TCSANOW, &raw);
+  }
+
+  KeyPress poll() {
+    enter_raw_mode();
+    char bytes[16];
+    ssize_t count = ::read(STDIN_FILENO, bytes, sizeof bytes);
+    if (count <= 0) return {};
+    std::string key(bytes, static_cast<std::size_t>(count));
+    if (key == "\n") key = "\r";
+    return {KeyPress::Kind::key, key};
+  }
+};
+
+TerminalConsole::TerminalConsole()
+    : keyboard_(std::make_unique<Keyboard>()), output_is_terminal_(isatty(STDOUT_FILENO) != 0) {
+  install_stop_handlers();
+  std::atexit(restore_terminal);
+}
+
+TerminalConsole::~TerminalConsole() { restore_terminal(); }
+
+void TerminalConsole::write(std::string_view text) {
+  std::fwrite(text.data(), 1, text.size(), stdout);
+  std::fflush(stdout);
+}
+
+KeyPress TerminalConsole::read_key() {
+  if (keyboard_->is_terminal) return keyboard_->poll();
+  std::optional<std::string> line = read_input_line();
+  if (!line) return {KeyPress::Kind::end_of_input, {}};
+  return {KeyPress::Kind::key, line->empty() ? std::string("\r") : line->substr(0, 1)};
+}
+
+std::optional<std::string> TerminalConsole::read_line() {
+  restore_terminal();
+  return read_input_line();
+}
+
+void TerminalConsole::end_typed_line() {
+  if (!keyboard_->is_terminal) write("\r\n");
+}
+
+void TerminalConsole::clear_screen() { write(output_is_terminal_ ? "\x1b[2J\x1b[H" : "\f"); }
+
+void TerminalConsole::wait_between_polls() { usleep(30 * 1000); }

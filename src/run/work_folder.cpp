@@ -1,0 +1,244 @@
+#include "run/work_folder.h"
+
+#include <algorithm>
+#include <system_error>
+
+#include "run/text.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool is_separator(char c) { return c == '\\' || c == '/'; }
+
+std::vector<std::string> split_components(std::string_view path) {
+  std::vector<std::string> parts;
+  std::string part;
+  for (char c : path) {
+    if (is_separator(c)) {
+      if (!part.empty()) parts.push_back(part);
+      part.clear();
+    } else {
+      part += c;
+    }
+  }
+  if (!part.empty()) parts.push_back(part);
+  return parts;
+}
+
+bool is_absolute_text(std::string_view path) {
+  if (!path.empty() && is_separator(path[0])) return true;
+  return path.size() >= 2 && path[1] == ':' &&
+         ((path[0] >= 'a' && path[0] <= 'z') || (path[0] >= 'A' && path[0] <= 'Z'));
+}
+
+fs::file_time_type folder_stamp(const fs::path& folder) {
+  std::error_code ec;
+  return fs::last_write_time(folder, ec);
+}
+
+}  // namespace
+
+std::string host_text(const fs::path& path) {
+  auto text = path.u8string();
+  return std::string(text.begin(), text.end());
+}
+
+fs::path host_path(std::string_view utf8) { return fs::u8path(utf8.begin(), utf8.end()); }
+
+bool listing_order(const std::string& a, const std::string& b) {
+  std::size_t n = std::min(a.size(), b.size());
+  for (std::size_t i = 0; i < n; ++i) {
+    auto la = static_cast<unsigned char>(lower_ascii(a[i]));
+    auto lb = static_cast<unsigned char>(lower_ascii(b[i]));
+    if (la != lb) return la < lb;
+  }
+  if (a.size() != b.size()) return a.size() < b.size();
+  return a < b;
+}
+
+WorkFolder::WorkFolder(const fs::path& root) {
+  std::error_code ec;
+  root_ = fs::weakly_canonical(fs::absolute(root, ec), ec);
+  for (const auto& part : root_) {
+    std::string text = host_text(part);
+    if (!text.empty() && !(text.size() == 1 && is_separator(text[0]))) {
+      root_components_.push_back(lower_ascii(text));
+    }
+  }
+}
+
+std::string WorkFolder::root_text() const { return host_text(root_); }
+
+std::optional<std::vector<std::string>> WorkFolder::components_below_root(
+    std::string_view path) const {
+  std::vector<std::string> parts = split_components(path);
+  if (is_absolute_text(path)) {
+    if (parts.size() < root_components_.size()) return std::nullopt;
+    for (std::size_t i = 0; i < root_components_.size(); ++i) {
+      if (lower_ascii(parts[i]) != root_components_[i]) return std::nullopt;
+    }
+    parts.erase(parts.begin(), parts.begin() + static_cast<long>(root_components_.size()));
+  }
+  std::vector<std::string> kept;
+  for (auto& part : parts) {
+    if (part == ".") continue;
+    if (part == "..") return std::nullopt;
+    kept.push_back(std::move(part));
+  }
+  return kept;
+}
+
+std::optional<fs::path> WorkFolder::resolve(std::string_view path) const {
+  auto parts = components_below_root(path);
+  if (!parts || parts->empty()) {
+    if (parts && is_absolute_text(path)) return root_;
+    return std::nullopt;
+  }
+  fs::path current = root_;
+  for (std::size_t i = 0; i < parts->size(); ++i) {
+    std::string name = (*parts)[i];
+    std::optional<std::string> found = find_name(current, name);
+    // A name that holds a backslash is one entry on a system that allows it.
+    for (std::size_t j = i + 1; !found && j < parts->size(); ++j) {
+      std::string joined = name;
+      for (std::size_t k = i + 1; k <= j; ++k) joined += "\\" + (*parts)[k];
+      if ((found = find_name(current, joined))) i = j;
+    }
+    current /= host_path(found ? *found : name);
+  }
+  return current;
+}
+
+std::optional<std::string> WorkFolder::find_name(const fs::path& folder,
+                                                 const std::string& name) const {
+  std::error_code ec;
+  if (fs::exists(folder / host_path(name), ec)) return name;
+  if (!fs::is_directory(folder, ec)) return std::nullopt;
+  NameIndex& index = fresh_index(folder);
+  auto it = index.by_lower_name.find(lower_ascii(name));
+  if (it == index.by_lower_name.end() || it->second.empty()) return std::nullopt;
+  return *std::min_element(it->second.begin(), it->second.end(), listing_order);
+}
+
+WorkFolder::NameIndex& WorkFolder::fresh_index(const fs::path& folder) const {
+  fs::file_time_type stamp = folder_stamp(folder);
+  auto it = indexes_.find(folder);
+  if (it != indexes_.end() && it->second.stamp == stamp) return it->second;
+  NameIndex& index = indexes_[folder];
+  index.stamp = stamp;
+  index.by_lower_name.clear();
+  std::error_code ec;
+  for (fs::directory_iterator entry(folder, ec), end; !ec && entry != end; entry.increment(ec)) {
+    std::string name = host_text(entry->path().filename());
+    index.by_lower_name[lower_ascii(name)].push_back(name);
+  }
+  return index;
+}
+
+void WorkFolder::note_added(const fs::path& host) {
+  auto it = indexes_.find(host.parent_path());
+  if (it == indexes_.end()) return;
+  std::string name = host_text(host.filename());
+  auto& names = it->second.by_lower_name[lower_ascii(name)];
+  if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
+  it->second.stamp = folder_stamp(host.parent_path());
+}
+
+void WorkFolder::note_removed(const fs::path& host) {
+  indexes_.erase(host);
+  auto it = indexes_.find(host.parent_path());
+  if (it == indexes_.end()) return;
+  std::string name = host_text(host.filename());
+  auto& names = it->second.by_lower_name[lower_ascii(name)];
+  names.erase(std::remove(names.begin(), names.end(), name), names.end());
+  it->second.stamp = folder_stamp(host.parent_path());
+}
+
+std::vector<FolderEntry> WorkFolder::list(const fs::path& folder) const {
+  std::vector<FolderEntry> entries;
+  std::error_code ec;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    FolderEntry entry;
+    entry.name = host_text(it->path().filename());
+    std::error_code entry_ec;
+    entry.is_folder = it->is_directory(entry_ec);
+    if (!entry.is_folder) entry.size = it->file_size(entry_ec);
+    entry.modified = it->last_write_time(entry_ec);
+    entries.push_back(std::move(entry));
+  }
+  std::sort(entries.begin(), entries.end(),
+            [](const FolderEntry& a, const FolderEntry& b) { return listing_order(a.name, b.name); });
+  return entries;
+}
+
+bool WorkFolder::is_file(const fs::path& host) const {
+  std::error_code ec;
+  return fs::is_regular_file(host, ec);
+}
+
+bool WorkFolder::is_folder(const fs::path& host) const {
+  std::error_code ec;
+  return fs::is_directory(host, ec);
+}
+
+bool WorkFolder::exists(std::string_view path) const {
+  auto host = resolve(path);
+  std::error_code ec;
+  return host && fs::exists(*host, ec);
+}
+
+bool WorkFolder::open_for_reading(const fs::path& host, std::ifstream& stream) const {
+  if (!is_file(host)) return false;
+  stream.open(host, std::ios::binary);
+  return stream.is_open();
+}
+
+bool WorkFolder::open_for_writing(const fs::path& host, std::ofstream& stream, bool append) {
+  if (is_folder(host)) return false;
+  stream.open(host, std::ios::binary | (append ? std::ios::app : std::ios::trunc));
+  if (!stream.is_open()) return false;
+  note_added(host);
+  return true;
+}
+
+bool WorkFolder::remove_file(const fs::path& host) {
+  if (!is_file(host)) return false;
+  std::error_code ec;
+  bool removed = fs::remove(host, ec);
+  if (removed) note_removed(host);
+  return removed;
+}
+
+bool WorkFolder::make_folder(const fs::path& host) {
+  std::error_code ec;
+  bool made = fs::create_directory(host, ec);
+  if (made) note_added(host);
+  return made;
+}
+
+bool WorkFolder::remove_folder(const fs::path& host) {
+  if (!is_folder(host)) return false;
+  std::error_code ec;
+  bool removed = fs::remove(host, ec);
+  if (removed) note_removed(host);
+  return removed;
+}
+
+bool WorkFolder::rename(const fs::path& from, const fs::path& to) {
+  std::error_code ec;
+  fs::rename(from, to, ec);
+  if (ec) return false;
+  note_removed(from);
+  note_added(to);
+  return true;
+}
+
+bool WorkFolder::copy_file(const fs::path& from, const fs::path& to) {
+  if (!is_file(from) || is_folder(to)) return false;
+  std::error_code ec;
+  fs::copy_file(from, to, fs::copy_options::overwrite_existing, ec);
+  if (ec) return false;
+  note_added(to);
+  return true;
+}

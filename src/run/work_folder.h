@@ -1,0 +1,88 @@
+// The program folder as every phase and the command interpreter see it.
+//
+// Paths are written as the command lines write them: "\" (or "/") separates
+// folders, relative paths start at the program folder, and names compare
+// without regard to ASCII letter case: an exact match wins, otherwise the
+// first case-insensitive match in listing order. Absolute paths are accepted
+// when they lead into the program folder. Nothing outside the program folder
+// can be reached: such a path does not resolve.
+//
+// This is the only code that knows about host paths.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+struct FolderEntry {
+  std::string name;
+  bool is_folder = false;
+  std::uintmax_t size = 0;
+  std::filesystem::file_time_type modified;
+};
+
+// Listing order: names ordered by their ASCII-lower-cased bytes (unsigned),
+// ties broken by the raw bytes.
+bool listing_order(const std::string& a, const std::string& b);
+
+class WorkFolder {
+ public:
+  // `root` must name an existing folder.
+  explicit WorkFolder(const std::filesystem::path& root);
+
+  const std::filesystem::path& root() const { return root_; }
+  // The program folder's full path as text.
+  std::string root_text() const;
+
+  // Host path of a command-style path, or nothing when the path leads outside
+  // the program folder or is empty. Components that do not exist are kept as
+  // written, so the result also names files and folders still to be made.
+  std::optional<std::filesystem::path> resolve(std::string_view path) const;
+
+  // Entries of a host folder in listing order; empty when it is no folder.
+  std::vector<FolderEntry> list(const std::filesystem::path& folder) const;
+
+  bool is_file(const std::filesystem::path& host) const;
+  bool is_folder(const std::filesystem::path& host) const;
+
+  // File operations on host paths (from resolve). Each returns false on failure.
+  bool open_for_reading(const std::filesystem::path& host, std::ifstream& stream) const;
+  bool open_for_writing(const std::filesystem::path& host, std::ofstream& stream, bool append);
+  bool remove_file(const std::filesystem::path& host);
+  bool make_folder(const std::filesystem::path& host);
+  bool remove_folder(const std::filesystem::path& host);
+  bool rename(const std::filesystem::path& from, const std::filesystem::path& to);
+  bool copy_file(const std::filesystem::path& from, const std::filesystem::path& to);
+
+  // Convenience for phases: resolve a command-style path and read or write it.
+  bool exists(std::string_view path) const;
+
+ private:
+  // Case-insensitive name lookup per folder, kept in step with the changes made
+  // here and rebuilt when the folder was changed from outside.
+  struct NameIndex {
+    std::filesystem::file_time_type stamp;
+    std::unordered_map<std::string, std::vector<std::string>> by_lower_name;
+  };
+
+  std::optional<std::string> find_name(const std::filesystem::path& folder,
+                                       const std::string& name) const;
+  NameIndex& fresh_index(const std::filesystem::path& folder) const;
+  void note_added(const std::filesystem::path& host);
+  void note_removed(const std::filesystem::path& host);
+  std::optional<std::vector<std::string>> components_below_root(std::string_view path) const;
+
+  std::filesystem::path root_;
+  std::vector<std::string> root_components_;
+  mutable std::map<std::filesystem::path, NameIndex> indexes_;
+};
+
+// UTF-8 text of a host path or name, and back.
+std::string host_text(const std::filesystem::path& path);
+std::filesystem::path host_path(std::string_view utf8);

@@ -1,0 +1,61 @@
+#include "run/work_folder.h"
+
+#include <gtest/gtest.h>
+
+#include "run/test_support/temp_folder.h"
+
+TEST(WorkFolder, ResolvesEachComponentWithoutRegardToCase) {
+  TempFolder temp;
+  temp.write("Htm_In/Page.HTM", "x");
+  WorkFolder folder(temp.path());
+  EXPECT_EQ(folder.resolve("htm_in\\page.htm"), temp.path() / "Htm_In" / "Page.HTM");
+  EXPECT_EQ(folder.resolve("HTM_IN/new.txt"), temp.path() / "Htm_In" / "new.txt");
+  EXPECT_EQ(folder.resolve("txt_wrk\\"), temp.path() / "txt_wrk");
+}
+
+TEST(WorkFolder, ExactMatchWinsOverCaseVariant) {
+  TempFolder temp;
+  temp.write("a.txt", "lower");
+  temp.write("A.txt", "upper");
+  WorkFolder folder(temp.path());
+  EXPECT_EQ(folder.resolve("A.txt"), temp.path() / "A.txt");
+  EXPECT_EQ(folder.resolve("a.TXT"), temp.path() / "A.txt");  // first in listing order
+}
+
+TEST(WorkFolder, AbsolutePathsInsideResolveLowerCased) {
+  TempFolder temp;
+  temp.write("Sub/File.txt", "x");
+  WorkFolder folder(temp.path());
+  std::string lowered = host_text(temp.path() / "sub" / "file.txt");
+  for (auto& c : lowered) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  EXPECT_EQ(folder.resolve(lowered), temp.path() / "Sub" / "File.txt");
+}
+
+TEST(WorkFolder, NothingOutsideResolves) {
+  TempFolder temp;
+  WorkFolder folder(temp.path());
+  for (const char* path : {"..\\x.txt", "a\\..\\..\\x.txt", "/etc/passwd", "C:\\x.txt", ""}) {
+    EXPECT_FALSE(folder.resolve(path).has_value()) << path;
+  }
+}
+
+TEST(WorkFolder, NameIndexFollowsOwnAndForeignChanges) {
+  TempFolder temp;
+  WorkFolder folder(temp.path());
+  auto created = *folder.resolve("New.txt");
+  std::ofstream stream;
+  ASSERT_TRUE(folder.open_for_writing(created, stream, false));
+  stream.close();
+  EXPECT_EQ(folder.resolve("new.TXT"), temp.path() / "New.txt");
+  ASSERT_TRUE(folder.remove_file(created));
+  EXPECT_EQ(folder.resolve("new.TXT"), temp.path() / "new.TXT");
+  temp.write("Foreign.txt", "x");
+  EXPECT_EQ(folder.resolve("foreign.txt"), temp.path() / "Foreign.txt");
+}
+
+TEST(WorkFolder, ListingOrderFoldsCaseThenRawBytes) {
+  std::vector<std::string> names = {"b.txt", "B.txt", "a_b", "A.txt", "a.txt", "\xC3\xBC.txt"};
+  std::sort(names.begin(), names.end(), listing_order);
+  EXPECT_EQ(names, (std::vector<std::string>{"A.txt", "a.txt", "a_b", "B.txt", "b.txt",
+                                             "\xC3\xBC.txt"}));
+}
