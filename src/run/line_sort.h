@@ -24,6 +24,8 @@ struct LineSortPlan {
   std::size_t file_max = 50;
   // Command-style name of run file number n (from 1).
   std::function<std::string(std::size_t)> chunk_name;
+  // Whether the run files stay in the folder after the sort.
+  bool keep_chunk_files = false;
 };
 
 // Writes the lines of `input` to `output` in ascending order (stable: equal

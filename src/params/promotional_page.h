@@ -1,0 +1,7 @@
+// Writes the promotional page "f_promote.htm" and copies it into htm_in.
+#pragma once
+
+#include "run/run.h"
+#include "run/shell.h"
+
+void write_promotional_page(const Run& run, Shell& shell);

@@ -1,0 +1,10 @@
+// Counts every word per page group and writes the index page "index.htm".
+// Prints "processed 60%" to "processed 90%".
+#pragma once
+
+#include "run/clock.h"
+#include "run/console.h"
+#include "run/run.h"
+#include "run/shell.h"
+
+void write_index_page(const Run& run, Console& console, Shell& shell, const Clock& clock);

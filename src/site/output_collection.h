@@ -1,0 +1,10 @@
+// Gathers the document base into htm_out, removes the work files and
+// folders, prints "processed 100%" and the results screen, and ends the run
+// on any key.
+#pragma once
+
+#include "run/console.h"
+#include "run/run.h"
+#include "run/shell.h"
+
+[[noreturn]] void collect_output(const Run& run, Console& console, Shell& shell);

@@ -1,0 +1,10 @@
+// Gives every word its id and every occurrence its number, and orders the
+// occurrences ("wrd_01_01.txt" to "wrd_08.txt"). Prints "processed 20%" and
+// "processed 30%".
+#pragma once
+
+#include "run/console.h"
+#include "run/run.h"
+#include "run/shell.h"
+
+void build_word_lists(Console& console, Shell& shell);
