@@ -108,6 +108,7 @@ void GroupRenderer::finish_page() {
   }
   in_.reset();
   out_.reset();
+  readable_ = false;
   page_done_(page_);
 }
 
