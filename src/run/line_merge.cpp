@@ -11,7 +11,7 @@ namespace {
 // level (log2 of the run count) instead of the two per level of a heap.
 class LoserTree {
  public:
-  LoserTree(const std::vector<std::string>& heads, const std::vector<bool>& live, LineOrder order)
+  LoserTree(const std::vector<std::string>& heads, const std::vector<char>& live, LineOrder order)
       : heads_(heads), live_(live), order_(order), losers_(heads.size()) {
     std::size_t k = heads.size();
     std::vector<std::size_t> winners(2 * k);
@@ -40,17 +40,17 @@ class LoserTree {
 
  private:
   // Whether run a's head goes out before run b's: ended runs lose, and equal
-  // heads go out in run order.
+  // heads go out in run order. One comparison decides, as the run order
+  // settles ties: the earlier run wins unless the later one's head is smaller.
   bool beats(std::size_t a, std::size_t b) const {
     if (!live_[a]) return false;
     if (!live_[b]) return true;
-    if (order_(heads_[a], heads_[b])) return true;
-    if (order_(heads_[b], heads_[a])) return false;
-    return a < b;
+    if (a < b) return !order_(heads_[b], heads_[a]);
+    return order_(heads_[a], heads_[b]);
   }
 
   const std::vector<std::string>& heads_;
-  const std::vector<bool>& live_;
+  const std::vector<char>& live_;
   LineOrder order_;
   std::vector<std::size_t> losers_;
   std::size_t winner_ = 0;
@@ -65,7 +65,7 @@ bool merge_line_files(WorkFolder& folder, const std::vector<std::string>& inputs
   if (inputs.empty()) return true;
   std::vector<std::unique_ptr<LineReader>> readers;
   std::vector<std::string> heads(inputs.size());
-  std::vector<bool> live(inputs.size());
+  std::vector<char> live(inputs.size());
   for (std::size_t i = 0; i < inputs.size(); ++i) {
     readers.push_back(std::make_unique<LineReader>(folder, inputs[i]));
     live[i] = readers[i]->next(heads[i]);

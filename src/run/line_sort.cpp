@@ -82,33 +82,44 @@ bool cut_runs(WorkFolder& folder, std::string_view input, const LineSortPlan& pl
   return flush_chunk(folder, table, plan, runs, report);
 }
 
-// One pass: merges consecutive groups of `width` runs into new runs, numbered
-// from `next_number`, and removes the merged ones. On return `runs` names
+// How many runs the next pass must merge away so that every later pass merges
+// full groups of `width`: the run count comes down to the power of `width`
+// just below it. A first pass over 51 runs of a width of 50 thus merges only
+// two of them instead of fifty.
+std::size_t runs_to_merge_away(std::size_t runs, std::size_t width) {
+  std::size_t target = 1;
+  while (target * width < runs) target *= width;
+  return runs - target;
+}
+
+// One pass: merges consecutive groups of at most `width` runs from the front
+// into new runs, numbered from `next_number`, until the run count is down by
+// runs_to_merge_away, and removes the merged ones. On return `runs` names
 // every run file that exists; false when a new run cannot be written.
 bool merge_round(WorkFolder& folder, std::vector<std::string>& runs, std::size_t width,
                  const LineSortPlan& plan, std::size_t& next_number, LineSortReport& report) {
+  std::size_t away = runs_to_merge_away(runs.size(), width);
   std::vector<std::string> merged;
-  for (auto begin = runs.begin(); begin != runs.end();) {
-    auto end = begin + static_cast<long>(std::min<std::size_t>(width, runs.end() - begin));
-    std::vector<std::string> group(begin, end);
-    if (group.size() == 1) {
-      merged.push_back(group.front());
-    } else {
-      std::string name = plan.chunk_name(next_number++);
-      if (!merge_line_files(folder, group, name, plan.order)) {
-        report.unwritable_file = name;
-        report.last_pass_width = group.size();
-        merged.insert(merged.end(), begin, runs.end());
-        runs = std::move(merged);
-        return false;
-      }
-      remove_files(folder, group);
-      merged.push_back(name);
+  auto begin = runs.begin();
+  bool complete = true;
+  while (away > 0) {
+    std::size_t size = std::min(width, away + 1);
+    std::vector<std::string> group(begin, begin + static_cast<long>(size));
+    std::string name = plan.chunk_name(next_number++);
+    if (!merge_line_files(folder, group, name, plan.order)) {
+      report.unwritable_file = name;
+      report.last_pass_width = size;
+      complete = false;
+      break;
     }
-    begin = end;
+    remove_files(folder, group);
+    merged.push_back(name);
+    begin += static_cast<long>(size);
+    away -= size - 1;
   }
+  merged.insert(merged.end(), begin, runs.end());
   runs = std::move(merged);
-  return true;
+  return complete;
 }
 
 bool merge_runs(WorkFolder& folder, std::vector<std::string>& runs, std::string_view output,

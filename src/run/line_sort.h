@@ -51,7 +51,10 @@ struct LineSortReport {
 // (or a missing one) gives an empty output. `input` is left as it was unless
 // it is also `output`: the input is read whole before the output is written.
 // `output` must not be a run file name. Memory holds one chunk of lines and
-// the heads of at most `file_max` runs; every pass reads each line once, and
-// passes merge groups of `file_max` runs, so the cost is O(n log n).
+// the heads of at most `file_max` runs; at most `file_max` + 1 files are open.
+// Each pass merges consecutive groups of at most `file_max` runs into new
+// ones; the first pass merges only as many as it takes for every later pass to
+// merge full groups, so no line is merged more than about log(file_max) of
+// the run count times: the cost is O(n log n).
 LineSortReport sort_line_file(WorkFolder& folder, std::string_view input, std::string_view output,
                               const LineSortPlan& plan);

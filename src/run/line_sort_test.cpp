@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
+
 #include "run/test_support/temp_folder.h"
 
 namespace {
@@ -124,8 +127,8 @@ TEST_F(LineSort, PassesGrowWithTheLogarithmOfTheRunCount) {
     std::size_t passes;
     std::size_t last_width;
   } cases[] = {
-      {1, 1, 1, 1},   {2, 1, 1, 1},   {3, 2, 1, 2},   {6, 3, 1, 3},   {7, 4, 2, 2},
-      {18, 9, 2, 3},  {19, 10, 3, 2}, {54, 27, 3, 3}, {55, 28, 4, 2},
+      {1, 1, 1, 1},   {2, 1, 1, 1},   {3, 2, 1, 2},   {6, 3, 1, 3},   {7, 4, 2, 3},
+      {18, 9, 2, 3},  {19, 10, 3, 3}, {54, 27, 3, 3}, {55, 28, 4, 3},
   };
   for (const auto& c : cases) {
     std::string input = descending_lines(c.lines);
@@ -146,12 +149,15 @@ TEST_F(LineSort, PassesGrowWithTheLogarithmOfTheRunCount) {
 }
 
 TEST_F(LineSort, KeepsTheRunsOfTheLastPassOnly) {
-  temp.write("in.txt", descending_lines(7));  // runs 1-4; 1-3 merge into 5
+  // Runs 1 to 4; the first pass merges only runs 1 and 2 into run 5, so that
+  // the last pass merges three runs.
+  temp.write("in.txt", descending_lines(7));
   sort_line_file(folder, "in.txt", "out.txt", small_plan(2, 3, true));
-  EXPECT_EQ(temp.tree(),
-            (std::vector<std::string>{"in.txt", "out.txt", "run_4.tmp", "run_5.tmp"}));
+  EXPECT_EQ(temp.tree(), (std::vector<std::string>{"in.txt", "out.txt", "run_3.tmp", "run_4.tmp",
+                                                   "run_5.tmp"}));
+  EXPECT_EQ(temp.read("run_3.tmp"), "2\r\n3\r\n");
   EXPECT_EQ(temp.read("run_4.tmp"), "1\r\n");
-  EXPECT_EQ(temp.read("run_5.tmp"), "2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n");
+  EXPECT_EQ(temp.read("run_5.tmp"), "4\r\n5\r\n6\r\n7\r\n");
 }
 
 TEST_F(LineSort, OutputMayBeTheInput) {
@@ -184,5 +190,29 @@ TEST_F(LineSort, StopsWhereAFileCannotBeWritten) {
     EXPECT_EQ(scratch.read("in.txt"), descending_lines(5)) << c.blocked;
     EXPECT_FALSE(scratch.exists("run_1.tmp")) << c.blocked;
     EXPECT_EQ(scratch.tree().size(), 2u) << c.blocked;
+  }
+}
+
+TEST_F(LineSort, StableForEveryChunkSizeAndWidth) {
+  std::mt19937 random(7);
+  for (int round = 0; round < 30; ++round) {
+    std::vector<std::string> lines;
+    std::size_t count = random() % 200;
+    for (std::size_t n = 0; n < count; ++n) {
+      lines.push_back(std::string(1, "abc"[random() % 3]) + std::to_string(n));
+    }
+    std::string input;
+    for (const auto& line : lines) input += line + "\n";
+    std::stable_sort(lines.begin(), lines.end(), [](const std::string& a, const std::string& b) {
+      return first_byte_order(a, b);
+    });
+    std::string expected;
+    for (const auto& line : lines) expected += line + "\r\n";
+    LineSortPlan plan = small_plan(1 + random() % 9, 2 + random() % 5);
+    plan.order = first_byte_order;
+    temp.write("in.txt", input);
+    sort_line_file(folder, "in.txt", "out.txt", plan);
+    EXPECT_EQ(temp.read("out.txt"), expected)
+        << count << " lines, chunks of " << plan.chunk_size << ", width " << plan.file_max;
   }
 }
