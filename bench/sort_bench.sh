@@ -11,7 +11,7 @@ lines=${1:-1000000}
 runs=${2:-5}
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${BUILD_DIR:-$root/build}
-[ -x /usr/bin/time ] || { echo "needs /usr/bin/time (apt-get install time)" >&2; exit 1; }
+[ -x /usr/bin/time ] || "$root/scripts/install_deps.sh" time
 
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release > /dev/null
 cmake --build "$build" --target bench_tool -j2 > /dev/null
