@@ -83,12 +83,10 @@ std::vector<std::string> for_values(const WorkFolder& folder, const std::string&
 
 void run_for(WorkFolder& folder, Console& console, const Command& command) {
   auto loop = parse_for_loop(command.tail);
-  if (!loop || !handler_of(loop->command.verb)) {
-    if (loop && lower_ascii(loop->command.verb) != "for") {
-      return not_recognized(console, loop->command.verb);
-    }
+  if (!loop || lower_ascii(loop->command.verb) == "for") {
     return console.line(shell_message::syntax_error);
   }
+  if (!handler_of(loop->command.verb)) return not_recognized(console, loop->command.verb);
   for (const auto& item : loop->items) {
     for (const auto& value : for_values(folder, item)) {
       execute(folder, console, substitute(loop->command, loop->variable, value));

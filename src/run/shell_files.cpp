@@ -65,7 +65,7 @@ void remove_operand(ShellContext& context, std::string_view operand) {
 
 bool is_bare_name(std::string_view name) {
   return !name.empty() && name != "." && name != ".." &&
-         name.find_first_of("\\/:") == std::string_view::npos;
+         name.find_first_of("\\/:*?") == std::string_view::npos;
 }
 
 void for_each_operand(ShellContext& context, const std::vector<Token>& arguments,

@@ -90,6 +90,7 @@ TEST(ShellRename, RefusesDuplicatesAndBadNames) {
        {"The system cannot find the file specified."}},
       {{"a.txt"}, "rename a.txt sub\\b.txt", {"a.txt"}, {"The syntax of the command is incorrect."}},
       {{"a.txt"}, "rename a.txt ..", {"a.txt"}, {"The syntax of the command is incorrect."}},
+      {{"a.txt"}, "rename a.txt *.bak", {"a.txt"}, {"The syntax of the command is incorrect."}},
       {{"a.txt"}, "rename a.txt", {"a.txt"}, {"The syntax of the command is incorrect."}},
   });
 }
