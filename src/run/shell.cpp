@@ -8,8 +8,6 @@
 #include "run/text.h"
 #include "run/wildcard.h"
 
-namespace fs = std::filesystem;
-
 namespace {
 
 struct Verb {
