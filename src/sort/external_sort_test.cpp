@@ -128,11 +128,21 @@ TEST_F(ExternalSort, SecondPassPastChunkSizeTimesFileMax) {
   }
 }
 
+TEST_F(ExternalSort, ClearsChunkFilesOfAnEarlierSortAndLeavesItsWorkFiles) {
+  temp.write("file_s_7.txt", "stale\r\n");
+  temp.write("FILE_S_3.TXT", "stale\r\n");
+  temp.write("in.txt", "c\nb\na\n");
+  external_sort(shell, "in.txt", "out.txt");
+  EXPECT_EQ(temp.tree(), (std::vector<std::string>{"file_s_1.txt", "in.txt", "null.txt",
+                                                   "out.txt", "sort_output.txt"}));
+  EXPECT_EQ(temp.read("file_s_1.txt"), "a\r\nb\r\nc\r\n");
+  EXPECT_EQ(console.output(), "");
+}
+
 TEST_F(ExternalSort, UnwritableMergeTargetEndsTheRunWithANotice) {
   temp.write("in.txt", "b\na\n");
   temp.make_folder("sort_output.txt");
   EXPECT_THROW(external_sort(shell, "in.txt", "out.txt"), StopRun);
-  std::vector<std::string> lines = console.lines();
   std::vector<std::string> notice = {
       "---------- sort error ----------",
       "number of files > file.max",
@@ -142,8 +152,7 @@ TEST_F(ExternalSort, UnwritableMergeTargetEndsTheRunWithANotice) {
       "file.name.02$ = sort_output.txt",
       "file.num.02 =  0",
   };
-  ASSERT_GE(lines.size(), notice.size());
-  EXPECT_EQ(std::vector<std::string>(lines.end() - 7, lines.end()), notice);
+  EXPECT_EQ(console.lines(), notice);
   EXPECT_FALSE(temp.exists("out.txt"));
 }
 
