@@ -17,7 +17,7 @@ struct ListedOccurrence {
   int group = 0;
 };
 
-// The word that never gets a list (the comparison respects letter case).
+// False only for the word "Pages_list", spelled exactly so (letter case counts).
 bool gets_link_list(std::string_view word);
 
 void write_link_list(LineWriter& out, const ListedOccurrence& occurrence);
