@@ -3,10 +3,10 @@
 #include <optional>
 #include <vector>
 
+#include "render/highlight.h"
 #include "run/line_file.h"
 #include "run/quoted_record.h"
 #include "run/text.h"
-#include "site/highlight_script.h"
 #include "site/record_field.h"
 #include "site/search_phrase.h"
 #include "site/site_blocks.h"
@@ -120,7 +120,7 @@ std::string search_page_name(int group) { return "s_" + std::to_string(group) + 
 void write_search_page(const Run& run, WorkFolder& folder, SplitMix64& random, int group) {
   LineWriter out(folder, search_page_name(group));
   write_page_head(out, run, search_title);
-  write_highlight_script(out, run);
+  write_highlight_script(out, HighlightStyle{run.font_color, run.font_size, run.find_word});
   SearchPageWriter page(run, out, random, group);
   LineReader reader(folder, "wrd_12_" + std::to_string(group) + ".txt");
   std::string line;
