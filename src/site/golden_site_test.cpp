@@ -182,8 +182,8 @@ INSTANTIATE_TEST_SUITE_P(Runs, GoldenSitePages,
                                            GoldenRun{"three-files-two-groups", ""},
                                            GoldenRun{"long-lines-comma-target",
                                                      "www.target.example"}),
-                         [](const auto& info) {
-                           std::string name = info.param.name;
+                         [](const auto& test) {
+                           std::string name = test.param.name;
                            std::replace(name.begin(), name.end(), '-', '_');
                            return name;
                          });
