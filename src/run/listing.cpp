@@ -1,0 +1,53 @@
+#include "run/listing.h"
+
+#include "run/line_file.h"
+#include "run/text.h"
+
+bool folder_listed(Shell& shell, std::string_view listing_line, std::string_view listing_file,
+                   std::string_view name) {
+  shell.run_command(listing_line);
+  LineReader reader(shell.folder(), listing_file);
+  for (std::string line; reader.next(line);) {
+    if (contains(lower_ascii(line), name)) return true;
+  }
+  return false;
+}
+
+std::vector<bool> folders_listed_long(Shell& shell, const std::vector<std::string>& names) {
+  shell.run_command("dir *. > dir_cur.txt");
+  std::vector<bool> found(names.size(), false);
+  LineReader reader(shell.folder(), "dir_cur.txt");
+  for (std::string line; reader.next(line);) {
+    std::string lowered = lower_ascii(rtrim_blanks(line));
+    for (std::size_t i = 0; i < names.size(); ++i) {
+      if (contains(lowered, names[i])) found[i] = true;
+    }
+  }
+  return found;
+}
+
+void clear_folder(Shell& shell, std::string_view folder) {
+  std::string name(folder);
+  shell.run_command("dir > " + name + "\\f_01.txt");
+  shell.run_command("del /q " + name + "\\*.* > out_null.list");
+  shell.run_command("rd " + name + " > out_null.list");
+}
+
+void delete_by_listing(Shell& shell, std::string_view pattern, std::string_view prefix) {
+  shell.run_command("dir /b " + std::string(pattern) + " > dir_01.txt");
+  WorkFolder& folder = shell.folder();
+  LineReader reader(folder, "dir_01.txt");
+  for (std::string line; reader.next(line);) {
+    auto host = folder.resolve(std::string(prefix) + lower_ascii(line));
+    if (host) folder.remove_file(*host);
+  }
+}
+
+int count_non_blank_lines(const WorkFolder& folder, std::string_view path) {
+  int count = 0;
+  LineReader reader(folder, path);
+  for (std::string line; reader.next(line);) {
+    if (!ltrim_blanks(line).empty()) ++count;
+  }
+  return count;
+}

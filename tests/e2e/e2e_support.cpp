@@ -1,0 +1,135 @@
+#include "e2e/e2e_support.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <regex>
+#include <sstream>
+
+#include "run/test_support/scripted_console.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string read_bytes(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
+std::vector<std::string> split_crlf(const std::string& bytes) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  for (std::size_t end; (end = bytes.find("\r\n", start)) != std::string::npos; start = end + 2) {
+    lines.push_back(bytes.substr(start, end - start));
+  }
+  if (start < bytes.size()) lines.push_back(bytes.substr(start));
+  return lines;
+}
+
+bool clock_lines_match(const std::string& actual, const std::string& expected) {
+  static const std::regex date_line(R"(Date \(mm-dd-yy\) = \d\d-\d\d-\d\d\d\d<br>)");
+  static const std::regex time_line(R"(Time \(h:m:s\)    = \d\d:\d\d:\d\d<br>)");
+  for (const auto* shape : {&date_line, &time_line}) {
+    if (std::regex_match(expected, *shape)) return std::regex_match(actual, *shape);
+  }
+  return false;
+}
+
+bool console_line_matches(const std::string& actual, const std::string& expected) {
+  std::string marker = expected.substr(0, 2);
+  std::string text = expected.size() > 2 ? expected.substr(2) : "";
+  if (marker == "= ") return actual == text;
+  if (marker == "^ ") return actual.compare(0, text.size(), text) == 0;
+  std::string trimmed = actual.substr(0, actual.find_last_not_of(' ') + 1);
+  if (actual.find_first_not_of(' ') == std::string::npos) trimmed.clear();
+  return marker == "~ " && trimmed == text;
+}
+
+}  // namespace
+
+std::vector<std::string> ProgramRun::console_lines() const {
+  ScriptedConsole splitter;
+  splitter.write(console);
+  return splitter.lines();
+}
+
+ProgramRun run_program_in(const TempFolder& folder, const std::string& program_name,
+                          const std::string& answers) {
+  fs::copy_file(PROGRAM_EXE, folder.path() / program_name, fs::copy_options::overwrite_existing);
+  // Answers and output live beside the folder, so that the run sees only its own files.
+  fs::path answers_file = folder.path().string() + ".answers";
+  fs::path output_file = folder.path().string() + ".out";
+  std::ofstream(answers_file, std::ios::binary) << answers;
+  std::string command = "cd '" + folder.path().string() + "' && './" + program_name + "' < '" +
+                        answers_file.string() + "' > '" + output_file.string() + "'";
+  ProgramRun run;
+  int status = std::system(command.c_str());
+  run.exit_status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  run.console = read_bytes(output_file);
+  fs::remove(answers_file);
+  fs::remove(output_file);
+  return run;
+}
+
+void copy_tree(const fs::path& from, const fs::path& to) {
+  fs::create_directories(to);
+  fs::copy(from, to, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+}
+
+std::string match_console(const std::vector<std::string>& actual,
+                          const std::vector<std::string>& expected) {
+  std::size_t at = 0;
+  for (const auto& want : expected) {
+    while (at < actual.size() && !console_line_matches(actual[at], want)) ++at;
+    if (at == actual.size()) return "console line not found in order: " + want;
+    ++at;
+  }
+  return {};
+}
+
+std::vector<std::string> compare_htm_out(const fs::path& actual, const fs::path& expected) {
+  std::vector<std::string> differences;
+  std::vector<std::string> actual_names = top_level_names(actual);
+  std::vector<std::string> expected_names = top_level_names(expected);
+  if (actual_names != expected_names) differences.push_back("the file names differ");
+  for (const auto& name : expected_names) {
+    std::vector<std::string> got = split_crlf(read_bytes(actual / name));
+    std::vector<std::string> want = split_crlf(read_bytes(expected / name));
+    if (read_bytes(expected / name).size() > 0 && read_bytes(actual / name).back() != '\n') {
+      differences.push_back(name + ": no line end at the end");
+    }
+    for (std::size_t i = 0; i < std::max(got.size(), want.size()); ++i) {
+      std::string a = i < got.size() ? got[i] : "<missing>";
+      std::string e = i < want.size() ? want[i] : "<missing>";
+      if (a != e && !clock_lines_match(a, e)) {
+        differences.push_back(name + " line " + std::to_string(i + 1) + ":\n  got:  " + a +
+                              "\n  want: " + e);
+        break;
+      }
+    }
+  }
+  return differences;
+}
+
+std::vector<std::string> top_level_names(const fs::path& folder) {
+  std::vector<std::string> names;
+  std::error_code ec;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    names.push_back(it->path().filename().string() + (it->is_directory() ? "/" : ""));
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+std::vector<std::string> read_text_lines(const fs::path& file) {
+  std::vector<std::string> lines;
+  std::ifstream in(file, std::ios::binary);
+  for (std::string line; std::getline(in, line);) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    lines.push_back(line);
+  }
+  return lines;
+}
