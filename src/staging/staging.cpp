@@ -3,7 +3,9 @@
 #include <string>
 
 #include "run/key_prompt.h"
-#include "staging/folder_checks.h"
+#include "run/listing.h"
+#include "staging/command_lines.h"
+#include "staging/folder_notice.h"
 #include "staging/target_address.h"
 
 namespace {
@@ -15,25 +17,20 @@ constexpr std::string_view second_copy_lines[] = {
     "md htm_ndx > out_null.list", "md htm_ndx\\htm_in > out_null.list",
     "del /q htm_ndx\\htm_in\\*.* > out_null.list",
     "copy /y htm_in\\*.htm htm_ndx\\htm_in\\ > out_null.txt"};
-constexpr ListingCommand old_output_listings[] = {{"dir /b *.htm* > dir_01.txt", "dir_01.txt"},
-                                                  {"dir /b *.list > dir_01.txt", "dir_01.txt"},
-                                                  {"dir /b *.txt > dir_01.txt", "dir_01.txt"}};
-constexpr ListingCommand output_folder_listing = {"dir /b htm_out\\*.* > dir_01.txt",
-                                                  "dir_01.txt"};
-constexpr ListingCommand bare_listing = {"dir /b *. > dir_01.txt", "dir_01.txt"};
-constexpr ListingCommand long_listing = {"dir *. > dir_cur.txt", "dir_cur.txt"};
-constexpr std::string_view clear_output_lines[] = {"dir > htm_out\\f_01.txt",
-                                                   "del /q htm_out\\*.* > out_null.list",
-                                                   "rd htm_out > out_null.list"};
+// Deletion by listing: "dir /b " + pattern + " > dir_01.txt", in this order.
+constexpr std::string_view old_output_patterns[] = {"*.htm*", "*.list", "*.txt"};
+constexpr std::string_view output_folder_pattern = "htm_out\\*.*";
+constexpr std::string_view bare_listing_line = "dir /b *. > dir_01.txt";
+constexpr std::string_view bare_listing_file = "dir_01.txt";
 constexpr std::string_view make_folders_lines[] = {"md htm_in > out_null.list",
                                                    "md htm_out > out_null.list"};
 constexpr std::string_view example_address = "www.example.com";
 
 void delete_old_outputs(Shell& shell) {
-  for (const ListingCommand& listing : old_output_listings) delete_listed_files(shell, listing, "");
-  delete_listed_files(shell, output_folder_listing, "htm_out\\");
-  if (listing_contains(shell, bare_listing, "htm_out")) {
-    run_command_lines(shell, clear_output_lines);
+  for (std::string_view pattern : old_output_patterns) delete_by_listing(shell, pattern);
+  delete_by_listing(shell, output_folder_pattern, "htm_out\\");
+  if (folder_listed(shell, bare_listing_line, bare_listing_file, "htm_out")) {
+    clear_folder(shell, "htm_out");
   }
 }
 
@@ -58,7 +55,7 @@ std::string ask_target_address(Console& console) {
 // there; only htm_out is still in question.
 void confirm_output_folders(Console& console, Shell& shell) {
   run_command_lines(shell, make_folders_lines);
-  if (listing_contains(shell, long_listing, "htm_out")) return;
+  if (folders_listed_long(shell, {"htm_out"}).front()) return;
   print_folder_notice(console, 42, "subfolders htm_in, htm_out must be created");
   ask_any_key_to_end(console);
 }
