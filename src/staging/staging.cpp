@@ -6,6 +6,7 @@
 #include "run/listing.h"
 #include "staging/command_lines.h"
 #include "staging/folder_notice.h"
+#include "staging/listed_deletion.h"
 #include "staging/target_address.h"
 
 namespace {
@@ -27,8 +28,8 @@ constexpr std::string_view make_folders_lines[] = {"md htm_in > out_null.list",
 constexpr std::string_view example_address = "www.example.com";
 
 void delete_old_outputs(Shell& shell) {
-  for (std::string_view pattern : old_output_patterns) delete_by_listing(shell, pattern);
-  delete_by_listing(shell, output_folder_pattern, "htm_out\\");
+  for (std::string_view pattern : old_output_patterns) delete_listed_files(shell, pattern);
+  delete_listed_files(shell, output_folder_pattern, "htm_out\\");
   if (folder_listed(shell, bare_listing_line, bare_listing_file, "htm_out")) {
     clear_folder(shell, "htm_out");
   }

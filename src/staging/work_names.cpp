@@ -74,13 +74,15 @@ std::string first_free_name(const SplitName& name,
 std::vector<Rename> plan_work_names(const std::vector<std::string>& listing) {
   NameCounts waiting;  // current names of the files not yet settled
   for (const auto& line : listing) {
-    if (holds_txt_extension(line)) waiting.add(std::string(trim_blanks(line)));
+    if (holds_txt_extension(line)) waiting.add(line);
   }
   std::unordered_set<std::string> settled;  // lower-cased final names
   std::vector<Rename> renames;
   for (const auto& line : listing) {
     if (!holds_txt_extension(line)) continue;
-    std::string old_name(trim_blanks(line));
+    // The file is renamed from its name as listed: blanks around it are part
+    // of the name on disk, and the work name drops them.
+    const std::string& old_name = line;
     waiting.remove(old_name);
     SplitName wanted = work_name(old_name);
     // A file may keep its own name unless an earlier listed file holds it;

@@ -45,7 +45,8 @@ struct Rename {
 };
 
 // The renames that give every listed file (lines of a "dir /b" of txt_wrk)
-// its work name, in listing order. Lines without ".txt" are skipped. No two
+// its work name, in listing order; `from` is the name exactly as listed.
+// Lines without ".txt" are skipped. No two
 // files end up with names equal but for letter case: a file whose work name
 // is already held by another file takes the first free numbered name, and of
 // two names that clean alike the first listed keeps the plain one. A listing

@@ -65,7 +65,8 @@ TEST(WorkNames, PlanGivesEveryFileAFreeName) {
        {{"page 1.txt", "file_page_1.txt"}, {"page-1.txt", "file_page_1_2.txt"}}},
       {"the number goes before the tail", {"n a.txt.txt", "n-a.txt.txt"},
        {{"n a.txt.txt", "n_a.txt.txt"}, {"n-a.txt.txt", "n_a_2.txt.txt"}}},
-      {"blanks around a listed name", {" x y.txt "}, {{"x y.txt", "x_y.txt"}}},
+      {"blanks around a listed name are dropped", {" x y.txt ", " z.txt"},
+       {{" x y.txt ", "x_y.txt"}, {" z.txt", "z.txt"}}},
   };
   for (const auto& c : cases) {
     Plan planned;
