@@ -5,8 +5,8 @@
 #include "run/line_file.h"
 #include "run/text.h"
 
-void delete_listed_files(Shell& shell, std::string_view pattern, std::string_view prefix) {
-  shell.run_command("dir /b " + std::string(pattern) + " > dir_01.txt");
+void delete_listed_files(Shell& shell, std::string_view listing_line, std::string_view prefix) {
+  shell.run_command(listing_line);
   WorkFolder& folder = shell.folder();
   LineReader reader(folder, "dir_01.txt");
   for (std::string line; reader.next(line);) {

@@ -18,9 +18,9 @@ constexpr std::string_view second_copy_lines[] = {
     "md htm_ndx > out_null.list", "md htm_ndx\\htm_in > out_null.list",
     "del /q htm_ndx\\htm_in\\*.* > out_null.list",
     "copy /y htm_in\\*.htm htm_ndx\\htm_in\\ > out_null.txt"};
-// Deletion by listing: "dir /b " + pattern + " > dir_01.txt", in this order.
-constexpr std::string_view old_output_patterns[] = {"*.htm*", "*.list", "*.txt"};
-constexpr std::string_view output_folder_pattern = "htm_out\\*.*";
+constexpr std::string_view old_output_listing_lines[] = {
+    "dir /b *.htm* > dir_01.txt", "dir /b *.list > dir_01.txt", "dir /b *.txt > dir_01.txt"};
+constexpr std::string_view output_folder_listing_line = "dir /b htm_out\\*.* > dir_01.txt";
 constexpr std::string_view bare_listing_line = "dir /b *. > dir_01.txt";
 constexpr std::string_view bare_listing_file = "dir_01.txt";
 constexpr std::string_view make_folders_lines[] = {"md htm_in > out_null.list",
@@ -28,8 +28,8 @@ constexpr std::string_view make_folders_lines[] = {"md htm_in > out_null.list",
 constexpr std::string_view example_address = "www.example.com";
 
 void delete_old_outputs(Shell& shell) {
-  for (std::string_view pattern : old_output_patterns) delete_listed_files(shell, pattern);
-  delete_listed_files(shell, output_folder_pattern, "htm_out\\");
+  for (std::string_view line : old_output_listing_lines) delete_listed_files(shell, line);
+  delete_listed_files(shell, output_folder_listing_line, "htm_out\\");
   if (folder_listed(shell, bare_listing_line, bare_listing_file, "htm_out")) {
     clear_folder(shell, "htm_out");
   }
