@@ -28,6 +28,7 @@ long peak_memory_kb() {
 
 TEST(Conversion, PagesSummaryAndPrompt) {
   StagingFolder f({"x", "1", "never read"});
+  f.temp.make_folder("htm_wrk");
   f.temp.write("txt_wrk/Report_2024.txt", "a  \r\nb");
   f.temp.write("txt_wrk/file_Page_One.TXT", "");
   f.temp.write("txt_wrk/notes.md", "not listed");
@@ -37,27 +38,29 @@ TEST(Conversion, PagesSummaryAndPrompt) {
   EXPECT_EQ(f.files_in("htm_wrk/"), (Lines{"Report_2024.htm", "file_Page_One.htm"}));
   EXPECT_EQ(f.temp.read("htm_wrk/Report_2024.htm"), page("htm_wrk\\Report_2024.htm", "a\r\nb\r\n"));
   EXPECT_EQ(f.temp.read("htm_wrk/file_Page_One.htm"), page("htm_wrk\\file_Page_One.htm", ""));
-  EXPECT_EQ(f.console.lines(), (Lines{"----- dir htm_wrk -----", "Report_2024.htm",
-                                       "file_Page_One.htm", "", std::string(23, '-'),
+  EXPECT_EQ(f.console.lines(), (Lines{"----- dir htm_wrk -----", "file_Page_One.htm",
+                                       "Report_2024.htm", "", std::string(23, '-'),
                                        "number of files = 3", "", "<1> continue", "<2> end"}));
   EXPECT_EQ(f.console.unread_input(), 1u);
 }
 
 TEST(Conversion, TwoWorkFilesGivingOnePageNameKeepBoth) {
   StagingFolder f({"1"});
+  f.temp.make_folder("htm_wrk");
   f.temp.write("txt_wrk/a.txt", "first");
   f.temp.write("txt_wrk/a.txt.txt", "second");
   f.temp.write("txt_wrk/A.TXT.bak.txt", "third");
   f.run.input_count = 3;
   convert_inputs_to_pages(f.run, f.console, f.shell);
-  EXPECT_EQ(f.files_in("htm_wrk/"), (Lines{"a.htm", "a_2.htm", "a_3.htm"}));
+  EXPECT_EQ(f.files_in("htm_wrk/"), (Lines{"A_2.htm", "a.htm", "a_3.htm"}));
   EXPECT_EQ(f.temp.read("htm_wrk/a.htm"), page("htm_wrk\\a.htm", "first\r\n"));
-  EXPECT_EQ(f.temp.read("htm_wrk/a_2.htm"), page("htm_wrk\\a_2.htm", "third\r\n"));
+  EXPECT_EQ(f.temp.read("htm_wrk/A_2.htm"), page("htm_wrk\\A_2.htm", "third\r\n"));
   EXPECT_EQ(f.temp.read("htm_wrk/a_3.htm"), page("htm_wrk\\a_3.htm", "second\r\n"));
 }
 
 TEST(Conversion, TwoEndsTheRun) {
   StagingFolder f({"2"});
+  f.temp.make_folder("htm_wrk");
   f.temp.write("txt_wrk/a.txt", "a");
   f.run.input_count = 1;
   EXPECT_THROW(convert_inputs_to_pages(f.run, f.console, f.shell), StopRun);
@@ -66,6 +69,7 @@ TEST(Conversion, TwoEndsTheRun) {
 
 TEST(Conversion, DeveloperFolderGoesOnWithoutAKey) {
   StagingFolder f;  // no input at all: a key read would end the run
+  f.temp.make_folder("Quorvane_Delovni/TXT_quorvane_01/htm_wrk");
   f.temp.write("Quorvane_Delovni/TXT_quorvane_01/txt_wrk/a.txt", "a");
   WorkFolder developer_folder(f.temp.path() / "Quorvane_Delovni" / "TXT_quorvane_01");
   Shell developer_shell(developer_folder, f.console);
@@ -78,6 +82,7 @@ TEST(Conversion, DeveloperFolderGoesOnWithoutAKey) {
 TEST(Conversion, LargeInputIsStreamed) {
   StagingFolder f({"1"});
   f.temp.make_folder("txt_wrk");
+  f.temp.make_folder("htm_wrk");
   const int line_count = 26 * 1024 * 1024 / 95;
   const long long long_line_size = 24 * 1024 * 1024;
   {

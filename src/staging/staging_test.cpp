@@ -8,6 +8,15 @@ using Lines = std::vector<std::string>;
 
 namespace {
 
+// The console without the interpreter's own messages.
+Lines phase_lines(const ScriptedConsole& console) {
+  Lines kept;
+  for (const auto& line : console.lines()) {
+    if (line.rfind("A subdirectory or file ", 0) != 0) kept.push_back(line);
+  }
+  return kept;
+}
+
 void seed_earlier_run(StagingFolder& f) {
   f.temp.write("htm_wrk/a.htm", "page a");
   f.temp.write("htm_wrk/b.htm", "page b");
@@ -46,7 +55,7 @@ TEST(Staging, StagesPagesClearsOldOutputsAndReadsTheAddress) {
   EXPECT_EQ(top, (Lines{"dir_01.txt", "dir_cur.txt", "htm_in/", "htm_ndx/", "htm_out/",
                         "htm_wrk/", "out_null.list", "txt_in/", "www.example.com.exe"}));
   EXPECT_EQ(f.temp.read("txt_in/a.txt"), "input");
-  EXPECT_EQ(f.console.lines(),
+  EXPECT_EQ(phase_lines(f.console),
             (Lines{"", "./www.example.com.exe", "", std::string(23, '-'), "",
                    "The program enables targeted search.",
                    "Google search phrases will be targeted to a specific web address.",
