@@ -8,6 +8,7 @@
 #include "run/line_file.h"
 #include "run/quoted_record.h"
 #include "sort/external_sort.h"
+#include "words/record_reading.h"
 #include "words/file_spool.h"
 #include "words/page_grouping.h"
 #include "words/work_names.h"
@@ -17,17 +18,6 @@ constexpr std::string_view all_pages = "group_page_all.txt";
 constexpr std::string_view all_pages_sorted = "group_page_all_sort.txt";
 
 using Groups = std::vector<std::vector<std::string>>;
-
-template <typename Each>
-void for_each_record(WorkFolder& folder, std::string_view name, Each each) {
-  LineReader reader(folder, name);
-  std::string line;
-  std::vector<std::string_view> fields;
-  while (reader.next(line)) {
-    parse_record(line, fields);
-    each(line, fields);
-  }
-}
 
 // Groups the pages of "wrd_07.txt" and writes "group_page_all.txt" and the
 // group files.

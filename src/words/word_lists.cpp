@@ -7,22 +7,11 @@
 #include "run/line_file.h"
 #include "run/quoted_record.h"
 #include "sort/external_sort.h"
+#include "words/record_reading.h"
 #include "words/word_records.h"
 #include "words/work_names.h"
 
 namespace {
-
-// Calls `each(fields)` for every record of a word list.
-template <typename Each>
-void for_each_record(WorkFolder& folder, std::string_view name, Each each) {
-  LineReader reader(folder, name);
-  std::string line;
-  std::vector<std::string_view> fields;
-  while (reader.next(line)) {
-    parse_record(line, fields);
-    each(line, fields);
-  }
-}
 
 long long parse_number(std::string_view text) {
   long long value = 0;
