@@ -28,7 +28,7 @@ TEST(PagePreparationTest, NumbersAndPreparesThePages) {
   // The table left open on the page before goes on here.
   EXPECT_EQ(f.lines("page_04.htm"), (std::vector<std::string>{"<body>", "after the table"}));
   EXPECT_TRUE(f.temp.exists("a_01.htm"));
-  EXPECT_TRUE(f.temp.exists("zeta_01.htm") || f.temp.exists("Zeta_01.htm"));
+  EXPECT_TRUE(f.temp.exists("zeta_01.htm"));
   EXPECT_EQ(f.console.lines(), (std::vector<std::string>{"", "processed 1%"}));
 }
 
