@@ -59,15 +59,22 @@ struct TerminalConsole::Keyboard {
     tcsetattr(STDIN_FILENO, TCSANOW, &raw);
   }
 
+  // Keys typed ahead are delivered one at a time; an escape sequence (a
+  // function or arrow key) is one key.
   KeyPress poll() {
     enter_raw_mode();
-    char bytes[16];
+    char bytes[64];
     ssize_t count = ::read(STDIN_FILENO, bytes, sizeof bytes);
-    if (count <= 0) return {};
-    std::string key(bytes, static_cast<std::size_t>(count));
+    if (count > 0) pending.append(bytes, static_cast<std::size_t>(count));
+    if (pending.empty()) return {};
+    std::size_t length = pending[0] == '\x1b' ? pending.size() : 1;
+    std::string key = pending.substr(0, length);
+    pending.erase(0, length);
     if (key == "\n") key = "\r";
     return {KeyPress::Kind::key, key};
   }
+
+  std::string pending;
 };
 
 TerminalConsole::TerminalConsole()

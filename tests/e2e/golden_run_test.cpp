@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "e2e/e2e_support.h"
+#include "e2e/link_check_support.h"
 
 namespace fs = std::filesystem;
 
@@ -43,6 +44,7 @@ TEST_P(GoldenRun, MatchesExpectedResults) {
        compare_htm_out(folder.path() / "htm_out", golden / "expected/htm_out")) {
     ADD_FAILURE() << difference;
   }
+  EXPECT_EQ(broken_links(folder.path() / "htm_out"), std::vector<std::string>{});
   std::vector<std::string> leftovers = read_text_lines(golden / "expected/folder_after.txt");
   for (auto& name : leftovers) {
     if (name == "www.example.com.exe") name = program_name;
