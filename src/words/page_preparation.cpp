@@ -5,6 +5,7 @@
 
 #include "run/line_file.h"
 #include "run/text.h"
+#include "staging/page_pad.h"
 #include "words/line_preparation.h"
 #include "words/work_names.h"
 

@@ -10,13 +10,6 @@ std::string_view up_to_htm(std::string_view page) {
 }
 }  // namespace
 
-std::string page_pad_for_count(long long count, const std::string& current) {
-  if (count < 2) return current;
-  std::size_t width = 2;
-  for (long long limit = 10; count > limit && width < 8; limit *= 10) ++width;
-  return std::string(width, '0');
-}
-
 std::string page_file_name(long long k, const std::string& page_pad) {
   return "page_" + zero_padded(k, page_pad.size()) + ".htm";
 }

@@ -5,11 +5,6 @@
 #include <string>
 #include <string_view>
 
-// The zero string whose length is the width of page numbers, for `count`
-// pages: "00" for 2 to 10, "000" for 11 to 100, ... up to eight zeros. A count
-// below 2 keeps `current`.
-std::string page_pad_for_count(long long count, const std::string& current);
-
 // "page_" + k zero-padded to the width of `page_pad` + ".htm".
 std::string page_file_name(long long k, const std::string& page_pad);
 

@@ -4,16 +4,6 @@
 
 namespace {
 
-TEST(WorkNamesTest, PagePadFollowsThePageCount) {
-  const std::pair<long long, const char*> cases[] = {
-      {2, "00"},          {10, "00"},          {11, "000"},       {100, "000"},
-      {101, "0000"},      {1000001, "00000000"}, {1000000, "0000000"}, {99999999, "00000000"},
-  };
-  for (const auto& [count, pad] : cases) EXPECT_EQ(page_pad_for_count(count, "x"), pad) << count;
-  EXPECT_EQ(page_pad_for_count(1, "kept"), "kept");
-  EXPECT_EQ(page_pad_for_count(0, ""), "");
-}
-
 TEST(WorkNamesTest, NamesPagesAndTheirFiles) {
   EXPECT_EQ(page_file_name(7, "000"), "page_007.htm");
   EXPECT_EQ(page_file_name(42, "000"), "page_042.htm");
