@@ -113,6 +113,13 @@ std::optional<fs::path> WorkFolder::resolve(std::string_view path) const {
   return current;
 }
 
+std::optional<fs::path> WorkFolder::find_entry(const fs::path& folder, std::string_view name) const {
+  if (name.empty()) return std::nullopt;
+  std::optional<std::string> found = find_name(folder, std::string(name));
+  if (!found) return std::nullopt;
+  return folder / host_path(*found);
+}
+
 std::optional<std::string> WorkFolder::find_name(const fs::path& folder,
                                                  const std::string& name) const {
   std::error_code ec;

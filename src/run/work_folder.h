@@ -45,6 +45,12 @@ class WorkFolder {
   // written, so the result also names files and folders still to be made.
   std::optional<std::filesystem::path> resolve(std::string_view path) const;
 
+  // Host path of the existing entry `name` (one name, taken literally even when
+  // it holds a backslash) of a host folder, matched as resolve matches one
+  // component; nothing when there is no such entry.
+  std::optional<std::filesystem::path> find_entry(const std::filesystem::path& folder,
+                                                  std::string_view name) const;
+
   // Entries of a host folder in listing order; empty when it is no folder.
   std::vector<FolderEntry> list(const std::filesystem::path& folder) const;
 

@@ -22,6 +22,7 @@ const char* const copy_generated_pages[] = {
 };
 const char* const delete_pages = "del /q *.htm*";
 const char* const delete_lists = "del /q *.list";
+const char* const text_file_listing_line = "dir /b *.txt > dir_01.txt";
 const char* const work_folders[] = {"htm_in", "htm_ndx\\htm_in", "htm_ndx",
                                     "htm_wrk", "txt_wrk", "wrd_24"};
 const char* const leave_folder = "cd ..";
@@ -48,7 +49,7 @@ void copy_rendered_pages(Shell& shell) {
 void delete_work_files(Shell& shell) {
   shell.run_command(delete_pages);
   shell.run_command(delete_lists);
-  delete_by_listing(shell, "*.txt");
+  delete_by_listing(shell, text_file_listing_line);
 }
 
 // Deletes every file below `folder` by its full listed path, then the folder.
