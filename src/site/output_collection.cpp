@@ -4,6 +4,7 @@
 
 #include "run/key_prompt.h"
 #include "run/line_file.h"
+#include "run/maker_info.h"
 #include "run/listing.h"
 #include "run/text.h"
 #include "site/site_blocks.h"
@@ -75,7 +76,7 @@ void show_results(Console& console) {
   console.line("view subfolder: \\htm_out");
   console.line("view files: page*.htm, index*.htm, i_*.htm, s_*.htm");
   console.line("You can access the index of all words by double-clicking on any word.");
-  console.line(std::string("details: ") + maker_address);
+  console.line(std::string("details: ") + maker_info_address);
   console.line();
 }
 
