@@ -46,17 +46,6 @@ std::string host_text(const fs::path& path) {
 
 fs::path host_path(std::string_view utf8) { return fs::u8path(utf8.begin(), utf8.end()); }
 
-bool listing_order(const std::string& a, const std::string& b) {
-  std::size_t n = std::min(a.size(), b.size());
-  for (std::size_t i = 0; i < n; ++i) {
-    auto la = static_cast<unsigned char>(lower_ascii(a[i]));
-    auto lb = static_cast<unsigned char>(lower_ascii(b[i]));
-    if (la != lb) return la < lb;
-  }
-  if (a.size() != b.size()) return a.size() < b.size();
-  return a < b;
-}
-
 WorkFolder::WorkFolder(const fs::path& root) {
   std::error_code ec;
   root_ = fs::weakly_canonical(fs::absolute(root, ec), ec);
@@ -128,7 +117,7 @@ std::optional<std::string> WorkFolder::find_name(const fs::path& folder,
   NameIndex& index = fresh_index(folder);
   auto it = index.by_lower_name.find(lower_ascii(name));
   if (it == index.by_lower_name.end() || it->second.empty()) return std::nullopt;
-  return *std::min_element(it->second.begin(), it->second.end(), listing_order);
+  return *std::min_element(it->second.begin(), it->second.end(), case_folded_order);
 }
 
 WorkFolder::NameIndex& WorkFolder::fresh_index(const fs::path& folder) const {
@@ -178,7 +167,7 @@ std::vector<FolderEntry> WorkFolder::list(const fs::path& folder) const {
     entries.push_back(std::move(entry));
   }
   std::sort(entries.begin(), entries.end(),
-            [](const FolderEntry& a, const FolderEntry& b) { return listing_order(a.name, b.name); });
+            [](const FolderEntry& a, const FolderEntry& b) { return case_folded_order(a.name, b.name); });
   return entries;
 }
 

@@ -27,10 +27,6 @@ struct FolderEntry {
   std::filesystem::file_time_type modified;
 };
 
-// Listing order: names ordered by their ASCII-lower-cased bytes (unsigned),
-// ties broken by the raw bytes.
-bool listing_order(const std::string& a, const std::string& b);
-
 class WorkFolder {
  public:
   // `root` must name an existing folder.
@@ -51,7 +47,7 @@ class WorkFolder {
   std::optional<std::filesystem::path> find_entry(const std::filesystem::path& folder,
                                                   std::string_view name) const;
 
-  // Entries of a host folder in listing order; empty when it is no folder.
+  // Entries of a host folder in listing order (case_folded_order of run/text.h); empty when it is no folder.
   std::vector<FolderEntry> list(const std::filesystem::path& folder) const;
 
   bool is_file(const std::filesystem::path& host) const;
