@@ -195,6 +195,7 @@ bool WorkFolder::open_for_reading(const fs::path& host, std::ifstream& stream) c
 
 bool WorkFolder::open_for_writing(const fs::path& host, std::ofstream& stream, bool append) {
   if (is_folder(host)) return false;
+  if (!detach(host, append)) return false;
   stream.open(host, std::ios::binary | (append ? std::ios::app : std::ios::trunc));
   if (!stream.is_open()) return false;
   note_added(host);
@@ -226,7 +227,10 @@ bool WorkFolder::remove_folder(const fs::path& host) {
 
 bool WorkFolder::rename(const fs::path& from, const fs::path& to) {
   std::error_code ec;
-  fs::rename(from, to, ec);
+  // Between two names of one stored file the system's rename does nothing.
+  bool shared = fs::hard_link_count(from, ec) > 1 && !ec && fs::equivalent(from, to, ec);
+  if (shared) fs::remove(from, ec);
+  else fs::rename(from, to, ec);
   if (ec) return false;
   note_removed(from);
   note_added(to);
@@ -236,8 +240,22 @@ bool WorkFolder::rename(const fs::path& from, const fs::path& to) {
 bool WorkFolder::copy_file(const fs::path& from, const fs::path& to) {
   if (!is_file(from) || is_folder(to)) return false;
   std::error_code ec;
-  fs::copy_file(from, to, fs::copy_options::overwrite_existing, ec);
+  if (fs::equivalent(from, to, ec)) return true;
+  fs::remove(to, ec);
+  fs::create_hard_link(from, to, ec);
+  if (ec) fs::copy_file(from, to, fs::copy_options::overwrite_existing, ec);
   if (ec) return false;
   note_added(to);
   return true;
+}
+
+bool WorkFolder::detach(const fs::path& host, bool keep_content) {
+  std::error_code ec;
+  if (fs::hard_link_count(host, ec) <= 1 || ec) return true;
+  if (!keep_content) return fs::remove(host, ec);
+  fs::path own = host;
+  own += ".detached~";
+  fs::copy_file(host, own, fs::copy_options::overwrite_existing, ec);
+  if (!ec) fs::rename(own, host, ec);
+  return !ec;
 }

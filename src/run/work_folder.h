@@ -60,6 +60,10 @@ class WorkFolder {
   bool make_folder(const std::filesystem::path& host);
   bool remove_folder(const std::filesystem::path& host);
   bool rename(const std::filesystem::path& from, const std::filesystem::path& to);
+  // The copy shares the source's storage (a hard link) where the disk allows
+  // it, else the bytes are copied. Either way the two names read the same
+  // bytes and change apart: every write here first gives a name that shares
+  // its storage a file of its own (see detach).
   bool copy_file(const std::filesystem::path& from, const std::filesystem::path& to);
 
   // Convenience for phases: resolve a command-style path and read or write it.
@@ -73,6 +77,10 @@ class WorkFolder {
     std::unordered_map<std::string, std::vector<std::string>> by_lower_name;
   };
 
+  // Before `host` is written: when other names share its storage, it gets a
+  // file of its own, empty or (`keep_content`, for appending) with its bytes.
+  // False when that fails.
+  bool detach(const std::filesystem::path& host, bool keep_content);
   std::optional<std::string> find_name(const std::filesystem::path& folder,
                                        const std::string& name) const;
   NameIndex& fresh_index(const std::filesystem::path& folder) const;

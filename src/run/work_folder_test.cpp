@@ -71,3 +71,41 @@ TEST(WorkFolder, ListingOrderFoldsCaseThenRawBytes) {
   EXPECT_EQ(names, (std::vector<std::string>{"A.txt", "a.txt", "a_b", "B.txt", "b.txt",
                                              "\xC3\xBC.txt"}));
 }
+
+// A copy may share the source's storage; writing either name, from the start
+// or at the end, must leave the other as it was.
+TEST(WorkFolder, CopiesChangeApartFromTheirSources) {
+  TempFolder temp;
+  temp.write("a.txt", "one");
+  WorkFolder folder(temp.path());
+  auto a = *folder.resolve("a.txt");
+  auto b = *folder.resolve("b.txt");
+  auto c = *folder.resolve("c.txt");
+  ASSERT_TRUE(folder.copy_file(a, b));
+  ASSERT_TRUE(folder.copy_file(a, c));
+  std::ofstream stream;
+  ASSERT_TRUE(folder.open_for_writing(a, stream, false));
+  stream << "two";
+  stream.close();
+  ASSERT_TRUE(folder.open_for_writing(b, stream, true));
+  stream << "+";
+  stream.close();
+  EXPECT_EQ(temp.read("a.txt"), "two");
+  EXPECT_EQ(temp.read("b.txt"), "one+");
+  EXPECT_EQ(temp.read("c.txt"), "one");
+  EXPECT_EQ(temp.tree(), (std::vector<std::string>{"a.txt", "b.txt", "c.txt"}));
+}
+
+TEST(WorkFolder, CopyOntoItsOwnCopyAndRenameBetweenCopies) {
+  TempFolder temp;
+  temp.write("a.txt", "one");
+  WorkFolder folder(temp.path());
+  auto a = *folder.resolve("a.txt");
+  auto b = *folder.resolve("b.txt");
+  ASSERT_TRUE(folder.copy_file(a, b));
+  ASSERT_TRUE(folder.copy_file(b, a));
+  EXPECT_EQ(temp.read("a.txt"), "one");
+  ASSERT_TRUE(folder.rename(a, b));
+  EXPECT_EQ(temp.tree(), (std::vector<std::string>{"b.txt"}));
+  EXPECT_EQ(temp.read("b.txt"), "one");
+}

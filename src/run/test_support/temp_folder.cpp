@@ -28,6 +28,8 @@ TempFolder::~TempFolder() {
 void TempFolder::write(std::string_view relative, std::string_view bytes) const {
   fs::path file = path_ / host_path(relative);
   fs::create_directories(file.parent_path());
+  std::error_code ec;
+  fs::remove(file, ec);  // a copy made by the program may share its storage
   std::ofstream out(file, std::ios::binary | std::ios::trunc);
   out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
