@@ -1,6 +1,5 @@
 #include "words/page_groups.h"
 
-#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -88,24 +87,13 @@ void sort_group_lists(Shell& shell, long long g) {
   shell.run_command("sort wrd_13_" + number + ".txt /o wrd_14_" + number + ".txt");
 }
 
-// One pass over "wrd_03.txt": the occurrence file of every id (the records
-// whose id field is that id, in file order) and the pages of every id.
-void write_occurrence_files(WorkFolder& folder, NextPageIndex& next_pages) {
-  std::string current_id;
-  std::optional<LineWriter> occurrences;
-  for_each_record(folder, "wrd_03.txt", [&](const std::string& line, const auto& f) {
-    if (f.size() < 5) return;
-    if (!occurrences || f[4] != current_id) {
-      current_id.assign(f[4]);
-      occurrences.emplace(folder, occurrence_file_name(current_id));
-    }
-    occurrences->write(line);
-    next_pages.add(f[4], f[0]);
+// One pass over "wrd_03.txt": the pages of every id, for the next-page fields.
+void index_next_pages(WorkFolder& folder, NextPageIndex& next_pages) {
+  for_each_record(folder, "wrd_03.txt", [&](const std::string&, const auto& f) {
+    if (f.size() >= 5) next_pages.add(f[4], f[0]);
   });
 }
-}  // namespace
 
-namespace {
 // "wrd_12_" + g in its order, each record followed by the next page that
 // holds its word, as "wrd_24_" + g.
 void write_next_pages(WorkFolder& folder, long long g, const NextPageIndex& next_pages) {
@@ -145,7 +133,7 @@ void build_page_groups(Run& run, Console& console, Shell& shell) {
   }
 
   NextPageIndex next_pages(pages_of(groups));
-  write_occurrence_files(folder, next_pages);
+  index_next_pages(folder, next_pages);
   for (long long g = 1; g <= run.group_count; ++g) write_next_pages(folder, g, next_pages);
   console.line("processed 50%");
 }

@@ -1,6 +1,6 @@
 // Divides the pages that hold words into page groups of `input_count` pages
-// (sets `group_count`) and writes the per-group lists, "wrd_15.txt", the word
-// occurrence files and the next-page pointers. Prints "processed 40%" and
+// (sets `group_count`) and writes the per-group lists, "wrd_15.txt" and the
+// next-page pointers. Prints "processed 40%" and
 // "processed 50%".
 #pragma once
 

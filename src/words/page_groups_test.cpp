@@ -91,9 +91,6 @@ TEST(PageGroupsTest, WritesGroupListsAndNextPages) {
       sea_1.with_next("page_03.htm"), sea_2.with_next("")}));
   EXPECT_EQ(f.lines("wrd_24_2.txt"),
             (std::vector<std::string>{abc_3.with_next(""), foreign.with_next("")}));
-  EXPECT_EQ(f.lines("id00000003.txt"), (std::vector<std::string>{river.with_id()}));
-  EXPECT_EQ(f.lines("id00000000.txt"),
-            (std::vector<std::string>{abc_1.with_id(), abc_2.with_id(), abc_3.with_id()}));
   EXPECT_EQ(f.console.lines(), (std::vector<std::string>{"processed 40%", "processed 50%"}));
 }
 

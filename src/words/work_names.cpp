@@ -37,8 +37,6 @@ std::string page_list_name(std::string_view page) {
   return "wrd_10_" + page_number_text(page) + ".txt";
 }
 
-std::string occurrence_file_name(std::string_view id) { return std::string(id) + ".txt"; }
-
 std::string word_id(long long number) { return "id" + zero_padded(number, 8); }
 
 std::string order_key(long long n) { return zero_padded(100000000 - n, 8); }

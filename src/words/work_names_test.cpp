@@ -26,7 +26,6 @@ TEST(WorkNamesTest, FormatsIdsKeysAndGroupFields) {
   EXPECT_EQ(group_field(1), "    1");
   EXPECT_EQ(numbered_list_name("wrd_24_", 3), "wrd_24_3.txt");
   EXPECT_EQ(group_file_name(2), "group_search_2.txt");
-  EXPECT_EQ(occurrence_file_name("id00000057"), "id00000057.txt");
 }
 
 }  // namespace
