@@ -27,7 +27,6 @@ std::string group_file_name(long long g);
 // "wrd_10_" + page number text + ".txt": the occurrences of one page.
 std::string page_list_name(std::string_view page);
 
-
 // "id" + the number in 8 digits.
 std::string word_id(long long number);
 
