@@ -10,6 +10,7 @@
 #include "words/record_reading.h"
 #include "words/file_spool.h"
 #include "words/page_grouping.h"
+#include "words/sorted_group_lists.h"
 #include "words/work_names.h"
 
 namespace {
@@ -59,15 +60,18 @@ void write_page_lists(WorkFolder& folder, const Groups& groups) {
 
 // The group's page lists one after the other as "wrd_11_" + g, the same
 // behind their ids as "wrd_13_" + g, and into "wrd_15.txt" with the group.
-void write_group_lists(WorkFolder& folder, long long g, const std::vector<std::string>& pages,
-                       LineWriter& all_groups) {
+// Returns the number of lines of each of the two lists.
+long long write_group_lists(WorkFolder& folder, long long g, const std::vector<std::string>& pages,
+                            LineWriter& all_groups) {
   LineWriter by_page(folder, numbered_list_name("wrd_11_", g));
   LineWriter by_id(folder, numbered_list_name("wrd_13_", g));
   std::string field = group_field(g);
   std::string record;
+  long long lines = 0;
   for (const std::string& page : pages) {
     for_each_record(folder, page_list_name(page), [&](const std::string& line, const auto& f) {
       if (f.size() < 6) return;
+      ++lines;
       by_page.write(line);
       record.clear();
       append_record(record, {f[4]});
@@ -79,12 +83,24 @@ void write_group_lists(WorkFolder& folder, long long g, const std::vector<std::s
       all_groups.write(record);
     });
   }
+  return lines;
 }
 
-void sort_group_lists(Shell& shell, long long g) {
-  std::string number = std::to_string(g);
-  shell.run_command("sort wrd_11_" + number + ".txt /o wrd_12_" + number + ".txt");
-  shell.run_command("sort wrd_13_" + number + ".txt /o wrd_14_" + number + ".txt");
+// "wrd_12_" + g and "wrd_14_" + g: the sorted group lists. Each is written
+// straight from the run-wide lists when that gives what the sort commands
+// would give; the commands run for the lists where it does not.
+void sort_group_lists(Shell& shell, const std::vector<std::vector<std::string>>& groups,
+                      const std::vector<long long>& line_counts) {
+  GroupListChecks checks = write_sorted_group_lists(shell.folder(), groups, line_counts);
+  for (std::size_t g = 1; g <= groups.size(); ++g) {
+    std::string number = std::to_string(g);
+    if (!checks.by_page_done[g - 1]) {
+      shell.run_command("sort wrd_11_" + number + ".txt /o wrd_12_" + number + ".txt");
+    }
+    if (!checks.by_id_done[g - 1]) {
+      shell.run_command("sort wrd_13_" + number + ".txt /o wrd_14_" + number + ".txt");
+    }
+  }
 }
 
 // One pass over "wrd_03.txt": the pages of every id, for the next-page fields.
@@ -124,13 +140,14 @@ void build_page_groups(Run& run, Console& console, Shell& shell) {
   console.line("processed 40%");
 
   write_page_lists(folder, groups);
+  std::vector<long long> line_counts;
   {
     LineWriter all_groups(folder, "wrd_15.txt");
     for (long long g = 1; g <= run.group_count; ++g) {
-      write_group_lists(folder, g, groups[g - 1], all_groups);
-      sort_group_lists(shell, g);
+      line_counts.push_back(write_group_lists(folder, g, groups[g - 1], all_groups));
     }
   }
+  sort_group_lists(shell, groups, line_counts);
 
   NextPageIndex next_pages(pages_of(groups));
   index_next_pages(folder, next_pages);

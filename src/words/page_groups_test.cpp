@@ -94,6 +94,31 @@ TEST(PageGroupsTest, WritesGroupListsAndNextPages) {
   EXPECT_EQ(f.console.lines(), (std::vector<std::string>{"processed 40%", "processed 50%"}));
 }
 
+// With the run-wide lists in word-id order ("wrd_04.txt") and document order
+// ("wrd_06.txt") the sorted group lists are written from them, without the
+// sort commands; the lists come out the same either way.
+TEST(PageGroupsTest, SortedGroupListsFromTheRunWideListsEqualTheSorted) {
+  WordFixture sorted;
+  write_word_lists(sorted);
+  WordFixture direct;
+  write_word_lists(direct);
+  std::vector<std::string> by_id, document;
+  for (const auto& o : {abc_1, abc_2, abc_3, river, sea_1, sea_2, foreign}) by_id.push_back(o.numbered());
+  for (const auto& o : {abc_1, river, abc_2, sea_1, sea_2, abc_3, foreign}) document.push_back(o.numbered());
+  direct.write_lines("wrd_04.txt", by_id);
+  direct.write_lines("wrd_06.txt", document);
+  for (WordFixture* f : {&sorted, &direct}) {
+    ::Run run;
+    run.input_count = 3;
+    build_page_groups(run, f->console, f->shell);
+  }
+  for (const char* name : {"wrd_12_1.txt", "wrd_12_2.txt", "wrd_14_1.txt", "wrd_14_2.txt",
+                           "wrd_24_1.txt", "wrd_24_2.txt"}) {
+    EXPECT_FALSE(sorted.lines(name).empty()) << name;
+    EXPECT_EQ(direct.lines(name), sorted.lines(name)) << name;
+  }
+}
+
 TEST(PageGroupsTest, AGroupThatFillsExactlyIsFollowedByAnEmptyOne) {
   WordFixture f;
   write_word_lists(f);

@@ -1,0 +1,184 @@
+#include "words/sorted_group_lists.h"
+
+#include <algorithm>
+#include <memory>
+#include <string_view>
+#include <unordered_map>
+
+#include "run/line_file.h"
+#include "run/quoted_record.h"
+#include "run/text.h"
+#include "words/record_reading.h"
+#include "words/work_names.h"
+
+namespace {
+
+// The most occurrences of one word on one line that are put in order in memory.
+constexpr std::size_t block_limit = 2000;
+
+// One group's list: written while its lines keep the sort's order, then
+// checked for the number of lines the sort would give.
+class CheckedList {
+ public:
+  CheckedList(WorkFolder& folder, const std::string& name, long long expected)
+      : out_(folder, name), expected_(expected) {}
+
+  void write(const std::string& line) {
+    if (!in_order_) return;
+    if (count_ > 0 && case_folded_order(line, previous_)) {
+      in_order_ = false;
+      return;
+    }
+    out_.write(line);
+    previous_.assign(line);
+    ++count_;
+  }
+
+  void fail() { in_order_ = false; }
+
+  bool done() {
+    out_.close();
+    return in_order_ && count_ == expected_;
+  }
+
+ private:
+  LineWriter out_;
+  long long expected_;
+  long long count_ = 0;
+  bool in_order_ = true;
+  std::string previous_;
+};
+
+using Lists = std::vector<std::unique_ptr<CheckedList>>;
+
+Lists open_lists(WorkFolder& folder, std::string_view prefix, const std::vector<long long>& counts) {
+  Lists lists;
+  for (std::size_t g = 1; g <= counts.size(); ++g) {
+    lists.push_back(std::make_unique<CheckedList>(
+        folder, numbered_list_name(prefix, static_cast<long long>(g)), counts[g - 1]));
+  }
+  return lists;
+}
+
+std::vector<bool> close_lists(Lists& lists) {
+  std::vector<bool> done;
+  for (auto& list : lists) done.push_back(list->done());
+  return done;
+}
+
+// The group of every page, by its name.
+class GroupOfPage {
+ public:
+  explicit GroupOfPage(const std::vector<std::vector<std::string>>& groups) {
+    for (std::size_t g = 0; g < groups.size(); ++g) {
+      for (const std::string& page : groups[g]) index_.emplace(page, g);
+    }
+  }
+
+  // The group's index (from 0), or nothing for a page of no group.
+  const std::size_t* find(std::string_view page) {
+    if (page != last_page_) {
+      auto it = index_.find(std::string(page));
+      last_group_ = it == index_.end() ? nullptr : &it->second;
+      last_page_.assign(page);
+    }
+    return last_group_;
+  }
+
+ private:
+  std::unordered_map<std::string, std::size_t> index_;
+  std::string last_page_;
+  const std::size_t* last_group_ = nullptr;
+};
+
+// "wrd_06.txt" is in document order: each record goes to its group's list.
+std::vector<bool> write_by_page(WorkFolder& folder, GroupOfPage& group_of,
+                                const std::vector<long long>& counts) {
+  Lists lists = open_lists(folder, "wrd_12_", counts);
+  std::string line;
+  for_each_record(folder, "wrd_06.txt", [&](const std::string&, const auto& f) {
+    if (f.size() < 6) return;
+    const std::size_t* g = group_of.find(f[0]);
+    if (!g) return;
+    line.clear();
+    append_record(line, {f[0], f[1], f[2], f[3], f[4], f[5]});
+    lists[*g]->write(line);
+  });
+  return close_lists(lists);
+}
+
+// The occurrences of one word on one line of one page, put in the sort's
+// order before they go to their group's list.
+class LineBlock {
+ public:
+  explicit LineBlock(Lists& lists) : lists_(lists) {}
+
+  // Starts a new block unless the record belongs to the current one.
+  void start(std::string_view id, std::string_view page, std::string_view line, std::size_t group) {
+    if (size_ > 0 && group == group_ && id == id_ && page == page_ && line == line_) return;
+    flush();
+    id_.assign(id);
+    page_.assign(page);
+    line_.assign(line);
+    group_ = group;
+  }
+
+  // The line to fill for the next record; nothing when the block is full,
+  // which fails the group's list.
+  std::string* next() {
+    if (size_ == block_limit) {
+      lists_[group_]->fail();
+      return nullptr;
+    }
+    if (size_ == lines_.size()) lines_.emplace_back();
+    lines_[size_].clear();
+    return &lines_[size_++];
+  }
+
+  void flush() {
+    auto end = lines_.begin() + static_cast<long>(size_);
+    std::sort(lines_.begin(), end, [](const std::string& a, const std::string& b) {
+      return case_folded_order(a, b);
+    });
+    for (auto it = lines_.begin(); it != end; ++it) lists_[group_]->write(*it);
+    size_ = 0;
+  }
+
+ private:
+  Lists& lists_;
+  std::vector<std::string> lines_;
+  std::size_t size_ = 0;
+  std::size_t group_ = 0;
+  std::string id_, page_, line_;
+};
+
+// "wrd_04.txt" is in word-id order, then page and line, then word and
+// position: a line's occurrences of one word are put in position order.
+std::vector<bool> write_by_id(WorkFolder& folder, GroupOfPage& group_of,
+                              const std::vector<long long>& counts) {
+  Lists lists = open_lists(folder, "wrd_14_", counts);
+  LineBlock block(lists);
+  for_each_record(folder, "wrd_04.txt", [&](const std::string&, const auto& f) {
+    if (f.size() < 6) return;
+    const std::size_t* g = group_of.find(f[0]);
+    if (!g) return;
+    block.start(f[4], f[0], f[1], *g);
+    if (std::string* line = block.next()) {
+      append_record(*line, {f[4], f[0], f[1], f[2], f[3], f[4], f[5]});
+    }
+  });
+  block.flush();
+  return close_lists(lists);
+}
+
+}  // namespace
+
+GroupListChecks write_sorted_group_lists(WorkFolder& folder,
+                                         const std::vector<std::vector<std::string>>& groups,
+                                         const std::vector<long long>& line_counts) {
+  GroupOfPage group_of(groups);
+  GroupListChecks checks;
+  checks.by_page_done = write_by_page(folder, group_of, line_counts);
+  checks.by_id_done = write_by_id(folder, group_of, line_counts);
+  return checks;
+}

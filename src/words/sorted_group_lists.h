@@ -1,0 +1,30 @@
+// The sorted group lists "wrd_12_" + g (document order) and "wrd_14_" + g
+// (word id, then document order), written straight from run-wide lists that
+// hold the same records in that order or nearly so: "wrd_06.txt" is in
+// document order, and "wrd_04.txt" is in word-id order with a line's
+// occurrences of one word ordered by the word before the position.
+//
+// A list written so equals what the shell's `sort` makes of "wrd_11_" + g
+// (or "wrd_13_" + g) only if it holds as many lines and every line follows
+// its predecessor in the sort's order: lines that compare equal are
+// identical, so the sorted order of a set of lines is unique. Each list is
+// checked so while it is written; the caller sorts the group's list for every
+// group whose list failed the check.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "run/work_folder.h"
+
+struct GroupListChecks {
+  // Per group (index g - 1): whether "wrd_12_" + g and "wrd_14_" + g are done.
+  std::vector<bool> by_page_done;
+  std::vector<bool> by_id_done;
+};
+
+// `groups`: the pages of each group; `line_counts`: the number of lines of
+// "wrd_11_" + g (equal to that of "wrd_13_" + g) for each group.
+GroupListChecks write_sorted_group_lists(WorkFolder& folder,
+                                         const std::vector<std::vector<std::string>>& groups,
+                                         const std::vector<long long>& line_counts);
