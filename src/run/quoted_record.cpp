@@ -17,19 +17,19 @@ std::string format_record(std::initializer_list<std::string_view> fields) {
   return line;
 }
 
+// A plain byte loop: fields are short, so it beats a library search per quote.
 void parse_record(std::string_view line, std::vector<std::string_view>& fields) {
   fields.clear();
-  std::size_t pos = 0;
+  const char* at = line.data();
+  const char* end = at + line.size();
   for (;;) {
-    std::size_t open = line.find('"', pos);
-    if (open == std::string_view::npos) return;
-    std::size_t close = line.find('"', open + 1);
-    if (close == std::string_view::npos) {
-      fields.push_back(line.substr(open + 1));
-      return;
-    }
-    fields.push_back(line.substr(open + 1, close - open - 1));
-    pos = close + 1;
+    while (at != end && *at != '"') ++at;
+    if (at == end) return;
+    const char* start = ++at;
+    while (at != end && *at != '"') ++at;
+    fields.emplace_back(start, static_cast<std::size_t>(at - start));
+    if (at == end) return;
+    ++at;
   }
 }
 
