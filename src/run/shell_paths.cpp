@@ -106,12 +106,10 @@ Selection select(const WorkFolder& folder, std::string_view operand) {
 
 std::vector<FolderEntry> selected_entries(const WorkFolder& folder, const Selection& selection,
                                           bool files_only) {
-  std::vector<FolderEntry> entries = folder.list(selection.folder);
+  std::vector<FolderEntry> entries =
+      folder.list(selection.folder, [&](std::string_view name) { return selection.selects(name); });
   entries.erase(std::remove_if(entries.begin(), entries.end(),
-                               [&](const FolderEntry& entry) {
-                                 return (files_only && entry.is_folder) ||
-                                        !selection.selects(entry.name);
-                               }),
+                               [&](const FolderEntry& entry) { return files_only && entry.is_folder; }),
                 entries.end());
   if (selection.name) {
     // Case variants of the named entry stay apart: keep the one on disk.

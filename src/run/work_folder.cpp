@@ -87,6 +87,14 @@ std::optional<fs::path> WorkFolder::resolve(std::string_view path) const {
   fs::path current = root_;
   for (std::size_t i = 0; i < parts->size(); ++i) {
     std::string name = (*parts)[i];
+    // The usual case, a name spelt as on disk, takes one look.
+    std::error_code ec;
+    fs::file_status status = fs::symlink_status(current / host_path(name), ec);
+    if (fs::exists(status)) {
+      if (fs::is_symlink(status)) return std::nullopt;
+      current /= host_path(name);
+      continue;
+    }
     std::optional<std::string> found = find_name(current, name);
     // A name that holds a backslash is one entry on a system that allows it.
     for (std::size_t j = i + 1; !found && j < parts->size(); ++j) {
@@ -96,8 +104,7 @@ std::optional<fs::path> WorkFolder::resolve(std::string_view path) const {
     }
     current /= host_path(found ? *found : name);
     // A link could lead out of the program folder: it is not followed.
-    std::error_code ec;
-    if (fs::is_symlink(current, ec)) return std::nullopt;
+    if (found && fs::is_symlink(current, ec)) return std::nullopt;
   }
   return current;
 }
@@ -154,12 +161,14 @@ void WorkFolder::note_removed(const fs::path& host) {
   it->second.stamp = folder_stamp(host.parent_path());
 }
 
-std::vector<FolderEntry> WorkFolder::list(const fs::path& folder) const {
+std::vector<FolderEntry> WorkFolder::list(const fs::path& folder,
+                                          const std::function<bool(std::string_view)>& wanted) const {
   std::vector<FolderEntry> entries;
   std::error_code ec;
   for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
     FolderEntry entry;
     entry.name = host_text(it->path().filename());
+    if (wanted && !wanted(entry.name)) continue;
     std::error_code entry_ec;
     entry.is_folder = it->is_directory(entry_ec);
     if (!entry.is_folder) entry.size = it->file_size(entry_ec);
@@ -194,7 +203,6 @@ bool WorkFolder::open_for_reading(const fs::path& host, std::ifstream& stream) c
 }
 
 bool WorkFolder::open_for_writing(const fs::path& host, std::ofstream& stream, bool append) {
-  if (is_folder(host)) return false;
   if (!detach(host, append)) return false;
   stream.open(host, std::ios::binary | (append ? std::ios::app : std::ios::trunc));
   if (!stream.is_open()) return false;
@@ -251,7 +259,10 @@ bool WorkFolder::copy_file(const fs::path& from, const fs::path& to) {
 
 bool WorkFolder::detach(const fs::path& host, bool keep_content) {
   std::error_code ec;
-  if (fs::hard_link_count(host, ec) <= 1 || ec) return true;
+  std::uintmax_t links = fs::hard_link_count(host, ec);
+  if (ec) return true;  // a new file
+  if (is_folder(host)) return false;
+  if (links <= 1) return true;
   if (!keep_content) return fs::remove(host, ec);
   fs::path own = host;
   own += ".detached~";

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -48,7 +49,10 @@ class WorkFolder {
                                                   std::string_view name) const;
 
   // Entries of a host folder in listing order (case_folded_order of run/text.h); empty when it is no folder.
-  std::vector<FolderEntry> list(const std::filesystem::path& folder) const;
+  // With `wanted`, only the entries whose names it accepts (their sizes and
+  // times are read for these alone).
+  std::vector<FolderEntry> list(const std::filesystem::path& folder,
+                                const std::function<bool(std::string_view)>& wanted = {}) const;
 
   bool is_file(const std::filesystem::path& host) const;
   bool is_folder(const std::filesystem::path& host) const;
@@ -79,7 +83,7 @@ class WorkFolder {
 
   // Before `host` is written: when other names share its storage, it gets a
   // file of its own, empty or (`keep_content`, for appending) with its bytes.
-  // False when that fails.
+  // False when that fails or when `host` is a folder.
   bool detach(const std::filesystem::path& host, bool keep_content);
   std::optional<std::string> find_name(const std::filesystem::path& folder,
                                        const std::string& name) const;
