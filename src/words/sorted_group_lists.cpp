@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "run/line_file.h"
+#include "run/line_sort.h"
 #include "run/quoted_record.h"
 #include "run/text.h"
 #include "words/record_reading.h"
@@ -20,12 +21,12 @@ constexpr std::size_t block_limit = 2000;
 // checked for the number of lines the sort would give.
 class CheckedList {
  public:
-  CheckedList(WorkFolder& folder, const std::string& name, long long expected)
-      : out_(folder, name), expected_(expected) {}
+  CheckedList(WorkFolder& folder, const std::string& name, long long expected, LineOrder order)
+      : out_(folder, name), expected_(expected), order_(order) {}
 
   void write(const std::string& line) {
     if (!in_order_) return;
-    if (count_ > 0 && case_folded_order(line, previous_)) {
+    if (count_ > 0 && order_(line, previous_)) {
       in_order_ = false;
       return;
     }
@@ -44,6 +45,7 @@ class CheckedList {
  private:
   LineWriter out_;
   long long expected_;
+  LineOrder order_;
   long long count_ = 0;
   bool in_order_ = true;
   std::string previous_;
@@ -55,7 +57,8 @@ Lists open_lists(WorkFolder& folder, std::string_view prefix, const std::vector<
   Lists lists;
   for (std::size_t g = 1; g <= counts.size(); ++g) {
     lists.push_back(std::make_unique<CheckedList>(
-        folder, numbered_list_name(prefix, static_cast<long long>(g)), counts[g - 1]));
+        folder, numbered_list_name(prefix, static_cast<long long>(g)), counts[g - 1],
+        case_folded_order));
   }
   return lists;
 }
@@ -111,7 +114,7 @@ std::vector<bool> write_by_page(WorkFolder& folder, GroupOfPage& group_of,
 // order before they go to their group's list.
 class LineBlock {
  public:
-  explicit LineBlock(Lists& lists) : lists_(lists) {}
+  LineBlock(Lists& lists, LineOrder order) : lists_(lists), order_(order) {}
 
   // Starts a new block unless the record belongs to the current one.
   void start(std::string_view id, std::string_view page, std::string_view line, std::size_t group) {
@@ -137,15 +140,15 @@ class LineBlock {
 
   void flush() {
     auto end = lines_.begin() + static_cast<long>(size_);
-    std::sort(lines_.begin(), end, [](const std::string& a, const std::string& b) {
-      return case_folded_order(a, b);
-    });
+    std::sort(lines_.begin(), end,
+              [this](const std::string& a, const std::string& b) { return order_(a, b); });
     for (auto it = lines_.begin(); it != end; ++it) lists_[group_]->write(*it);
     size_ = 0;
   }
 
  private:
   Lists& lists_;
+  LineOrder order_;
   std::vector<std::string> lines_;
   std::size_t size_ = 0;
   std::size_t group_ = 0;
@@ -157,7 +160,7 @@ class LineBlock {
 std::vector<bool> write_by_id(WorkFolder& folder, GroupOfPage& group_of,
                               const std::vector<long long>& counts) {
   Lists lists = open_lists(folder, "wrd_14_", counts);
-  LineBlock block(lists);
+  LineBlock block(lists, case_folded_order);
   for_each_record(folder, "wrd_04.txt", [&](const std::string&, const auto& f) {
     if (f.size() < 6) return;
     const std::size_t* g = group_of.find(f[0]);
@@ -171,7 +174,48 @@ std::vector<bool> write_by_id(WorkFolder& folder, GroupOfPage& group_of,
   return close_lists(lists);
 }
 
+// The pages of each group, from the group files.
+std::vector<std::vector<std::string>> read_groups(const WorkFolder& folder, int group_count) {
+  std::vector<std::vector<std::string>> groups(static_cast<std::size_t>(std::max(group_count, 0)));
+  for (std::size_t g = 1; g <= groups.size(); ++g) {
+    for_each_record(folder, group_file_name(static_cast<long long>(g)),
+                    [&](const std::string&, const auto& f) {
+                      if (!f.empty()) groups[g - 1].emplace_back(f[0]);
+                    });
+  }
+  return groups;
+}
+
+long long count_lines(const WorkFolder& folder, std::string_view name) {
+  long long count = 0;
+  LineReader reader(folder, name);
+  for (std::string line; reader.next(line);) ++count;
+  return count;
+}
+
 }  // namespace
+
+bool write_sorted_occurrence_list(WorkFolder& folder, int group_count) {
+  std::vector<std::vector<std::string>> groups = read_groups(folder, group_count);
+  std::vector<std::string> fields;
+  for (std::size_t g = 1; g <= groups.size(); ++g) fields.push_back(group_field(static_cast<long long>(g)));
+  GroupOfPage group_of(groups);
+  Lists list;
+  list.push_back(std::make_unique<CheckedList>(folder, "wrd_16.txt",
+                                               count_lines(folder, "wrd_15.txt"), byte_order));
+  LineBlock block(list, byte_order);
+  for_each_record(folder, "wrd_04.txt", [&](const std::string&, const auto& f) {
+    if (f.size() < 6) return;
+    const std::size_t* g = group_of.find(f[0]);
+    if (!g) return;
+    block.start(f[4], f[0], f[1], 0);
+    if (std::string* line = block.next()) {
+      append_record(*line, {f[4], fields[*g], f[0], f[1], f[2], f[3], f[5]});
+    }
+  });
+  block.flush();
+  return list.front()->done();
+}
 
 GroupListChecks write_sorted_group_lists(WorkFolder& folder,
                                          const std::vector<std::vector<std::string>>& groups,

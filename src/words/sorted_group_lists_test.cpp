@@ -4,6 +4,7 @@
 
 #include "run/quoted_record.h"
 #include "run/text.h"
+#include "sort/external_sort.h"
 #include "words/test_support/word_fixture.h"
 
 namespace {
@@ -84,6 +85,33 @@ TEST(SortedGroupListsTest, AWordTooOftenOnOneLineIsLeftToTheSort) {
   GroupListChecks checks = write_sorted_group_lists(f.folder, {{"page_01.htm"}}, {2001});
   EXPECT_EQ(checks.by_page_done, (std::vector<bool>{true}));
   EXPECT_EQ(checks.by_id_done, (std::vector<bool>{false}));
+}
+
+}  // namespace
+
+namespace {
+
+// wrd_15's records: id, group field, page, line, pos, word, n.
+std::string with_group(const Record& r, int group) {
+  return format_record({r.id, right_align(std::to_string(group), 5), r.page,
+                        right_align(std::to_string(r.line), 10), right_align(std::to_string(r.pos), 6),
+                        r.word, std::to_string(r.n)});
+}
+
+TEST(SortedGroupListsTest, RunWideListEqualsTheExternalSortOrIsLeftToIt) {
+  SortedListsFixture f;
+  f.write_lists({the_20, the_3, the_p2, sea}, {sea, the_3, the_20, the_p2});
+  f.write_lines("group_search_1.txt", {"\"page_01.htm\""});
+  f.write_lines("group_search_2.txt", {"\"page_02.htm\""});
+  f.write_lines("wrd_15.txt", {with_group(the_p2, 2), with_group(the_20, 1), with_group(sea, 1),
+                               with_group(the_3, 1)});
+  external_sort(f.shell, "wrd_15.txt", "sorted.txt");
+  ASSERT_TRUE(write_sorted_occurrence_list(f.folder, 2));
+  EXPECT_EQ(f.lines("wrd_16.txt"), f.lines("sorted.txt"));
+  EXPECT_EQ(f.lines("wrd_16.txt")[0], with_group(the_3, 1));
+
+  f.write_lines("wrd_15.txt", {with_group(the_p2, 2)});  // fewer lines than wrd_04 gives
+  EXPECT_FALSE(write_sorted_occurrence_list(f.folder, 2));
 }
 
 }  // namespace
