@@ -7,6 +7,7 @@
 #include "run/line_file.h"
 #include "run/quoted_record.h"
 #include "sort/external_sort.h"
+#include "words/document_order_list.h"
 #include "words/record_reading.h"
 #include "words/word_records.h"
 #include "words/work_names.h"
@@ -30,16 +31,19 @@ void write_sort_records(WorkFolder& folder) {
 }
 
 // "wrd_01_02.txt" -> "wrd_03.txt" (page, line, pos, word, id) and
-// "wrd_04.txt" (the same with the occurrence number n).
-void write_ids_and_numbers(WorkFolder& folder) {
+// "wrd_04.txt" (the same with the occurrence number n). Notes the id of
+// every word and returns the number of lines of "wrd_04.txt".
+long long write_ids_and_numbers(WorkFolder& folder, WordIds& word_ids) {
   LineWriter with_ids(folder, "wrd_03.txt");
   LineWriter with_numbers(folder, "wrd_04.txt");
   WordIdNumbering ids;
   OccurrenceNumbering numbers;
   std::string record;
+  long long lines = 0;
   for_each_record(folder, "wrd_01_02.txt", [&](const std::string&, const auto& f) {
     if (f.size() < 5) return;
     const std::string& id = ids.next(f[0]);
+    word_ids.add(f[0], id);
     record.clear();
     append_record(record, {f[1], f[2], f[4], f[3], id});
     with_ids.write(record);
@@ -47,7 +51,9 @@ void write_ids_and_numbers(WorkFolder& folder) {
     if (!is_page_occurrence(f[1], id)) return;
     record += ",\"" + n + "\"";
     with_numbers.write(record);
+    ++lines;
   });
+  return lines;
 }
 
 // "wrd_05.txt" -> "wrd_06.txt" (page occurrences) and "wrd_07.txt" (the
@@ -74,8 +80,13 @@ void build_word_lists(Console& console, Shell& shell) {
   write_sort_records(folder);
   external_sort(shell, "wrd_01_01.txt", "wrd_01_02.txt");
   console.line("processed 20%");
-  write_ids_and_numbers(folder);
-  external_sort(shell, "wrd_04.txt", "wrd_05.txt");
+  WordIds word_ids;
+  long long numbered = write_ids_and_numbers(folder, word_ids);
+  // The sort's result is written straight from the records in document
+  // order where that gives the same lines.
+  if (!write_document_order_list(folder, word_ids, numbered)) {
+    external_sort(shell, "wrd_04.txt", "wrd_05.txt");
+  }
   write_order_keys(folder);
   external_sort(shell, "wrd_07.txt", "wrd_08.txt");
   console.line("processed 30%");

@@ -1,0 +1,64 @@
+#include "words/document_order_list.h"
+
+#include <gtest/gtest.h>
+
+#include "run/quoted_record.h"
+#include "sort/external_sort.h"
+#include "words/test_support/word_fixture.h"
+#include "words/word_lists.h"
+
+namespace {
+
+// Raw word records in document order: "the" before "The" and "The" before
+// "the" on one line, a word and its longer form with "!", and a record of a
+// file that is no page (numbered, but not listed).
+const std::vector<std::string> raw_words = {
+    R"("the","f_promote.htm","         1","     1","the")",
+    R"("the","page_01.htm","         1","     3","the")",
+    R"("The","page_01.htm","         1","    20","The")",
+    R"("The","page_01.htm","         2","     1","The")",
+    R"("ab","page_01.htm","         2","     5","ab")",
+    R"("the","page_01.htm","         2","     9","the")",
+    R"("ab!","page_01.htm","         2","    13","ab!")",
+    R"("THE","page_02.htm","         1","     1","THE")",
+};
+
+// The ids as the list sorted by word gives them.
+WordIds ids_of(const WordFixture& f) {
+  WordIds ids;
+  std::vector<std::string> by_word = f.lines("wrd_01_02.txt");
+  std::vector<std::string> with_ids = f.lines("wrd_03.txt");
+  for (std::size_t i = 0; i < by_word.size() && i < with_ids.size(); ++i) {
+    ids.add(parse_record(by_word[i])[0], parse_record(with_ids[i])[4]);
+  }
+  return ids;
+}
+
+TEST(DocumentOrderListTest, EqualsTheSortOfTheNumberedList) {
+  WordFixture f;
+  f.write_lines("wrd_01.txt", raw_words);
+  build_word_lists(f.console, f.shell);
+  external_sort(f.shell, "wrd_04.txt", "sorted.txt");
+  std::vector<std::string> sorted = f.lines("sorted.txt");
+  ASSERT_EQ(sorted.size(), 7u);
+  EXPECT_EQ(f.lines("wrd_05.txt"), sorted);
+
+  ASSERT_TRUE(write_document_order_list(f.folder, ids_of(f), 7));
+  EXPECT_EQ(f.lines("wrd_05.txt"), sorted);
+  EXPECT_EQ(sorted[0], R"("page_01.htm","         1","     3","the","id00000002","3")");
+}
+
+TEST(DocumentOrderListTest, LinesOutOfOrderOrACountThatDiffersAreLeftToTheSort) {
+  WordFixture f;
+  f.write_lines("wrd_01.txt", raw_words);
+  build_word_lists(f.console, f.shell);
+  WordIds ids = ids_of(f);
+  EXPECT_FALSE(write_document_order_list(f.folder, ids, 6));
+
+  std::vector<std::string> records = f.lines("wrd_01_01.txt");
+  std::swap(records[1], records[3]);  // line 2 of page 1 before its line 1
+  f.write_lines("wrd_01_01.txt", records);
+  EXPECT_FALSE(write_document_order_list(f.folder, ids, 7));
+}
+
+}  // namespace
