@@ -14,12 +14,12 @@
 void WordIds::add(std::string_view lw, const std::string& id) {
   if (!last_lw_.empty() && lw == last_lw_) return;
   last_lw_.assign(lw);
-  ids_.emplace(last_lw_, id);
+  words_.emplace(last_lw_, Word{id, 0});
 }
 
-const std::string* WordIds::find(std::string_view lw) const {
-  auto it = ids_.find(std::string(lw));
-  return it == ids_.end() ? nullptr : &it->second;
+WordIds::Word* WordIds::find(std::string_view lw) {
+  auto it = words_.find(std::string(lw));
+  return it == words_.end() ? nullptr : &it->second;
 }
 
 namespace {
@@ -27,23 +27,35 @@ namespace {
 // The most records of one line held to number them.
 constexpr std::size_t line_limit = 4096;
 
-// Fields of a record of "wrd_01_01.txt".
-enum Field { lw_field, page_field, line_field, word_field, pos_field };
-using Fields = std::array<std::string_view, 5>;
+// Fields of a record of "wrd_01_01.txt", as offsets into its line.
+enum Field { lw_field, page_field, line_field, word_field, pos_field, field_count };
+
+struct HeldRecord {
+  std::string line;
+  std::array<std::pair<std::size_t, std::size_t>, field_count> spans;
+
+  std::string_view field(Field f) const {
+    return std::string_view(line).substr(spans[f].first, spans[f].second);
+  }
+};
 
 class DocumentOrderWriter {
  public:
-  DocumentOrderWriter(WorkFolder& folder, const WordIds& ids)
-      : out_(folder, "wrd_05.txt"), ids_(ids) {}
+  DocumentOrderWriter(WorkFolder& folder, WordIds& ids) : out_(folder, "wrd_05.txt"), ids_(ids) {}
 
   void add(const std::string& line, const std::vector<std::string_view>& f) {
-    if (failed_ || f.size() < 5) return;
-    if (lines_.empty() || f[page_field] != page_ || f[line_field] != line_number_) {
+    if (failed_ || f.size() < field_count) return;
+    if (held_ == 0 || f[page_field] != page_ || f[line_field] != line_number_) {
       end_line();
       start_line(f[page_field], f[line_field]);
     }
-    if (lines_.size() == line_limit) failed_ = true;
-    lines_.push_back(line);
+    if (held_ == line_limit) failed_ = true;
+    if (held_ == records_.size()) records_.emplace_back();
+    HeldRecord& record = records_[held_++];
+    record.line.assign(line);
+    for (std::size_t i = 0; i < field_count; ++i) {
+      record.spans[i] = {static_cast<std::size_t>(f[i].data() - line.data()), f[i].size()};
+    }
   }
 
   // True when the list written is the sort's result.
@@ -56,77 +68,76 @@ class DocumentOrderWriter {
  private:
   // The lines must come in the order of the list sorted by word.
   void start_line(std::string_view page, std::string_view line) {
-    std::string key = std::string(page) + "\",\"" + std::string(line) + "\"";
-    if (!last_key_.empty() && !byte_order(last_key_, key)) failed_ = true;
-    last_key_ = std::move(key);
+    key_.clear();
+    append_record(key_, {page, line});
+    if (!last_key_.empty() && !byte_order(last_key_, key_)) failed_ = true;
+    last_key_.swap(key_);
     page_.assign(page);
     line_number_.assign(line);
   }
 
   void end_line();
-  void number_line(const std::vector<Fields>& records, std::vector<long long>& numbers);
-  void write(const Fields& record, const std::string& id, long long n);
+  void number_line();
+  void write(const HeldRecord& record, const std::string& id, long long n);
 
   LineWriter out_;
-  const WordIds& ids_;
-  std::unordered_map<std::string, long long> earlier_;  // records of each lw on earlier lines
-  std::vector<std::string> lines_;
-  std::string page_, line_number_, last_key_, previous_, record_;
+  WordIds& ids_;
+  std::vector<HeldRecord> records_;
+  std::size_t held_ = 0;
+  std::vector<std::size_t> order_;
+  std::vector<long long> numbers_;
+  std::vector<const WordIds::Word*> words_;
+  std::string page_, line_number_, key_, last_key_, previous_, record_;
   long long written_ = 0;
   bool failed_ = false;
 };
 
 void DocumentOrderWriter::end_line() {
-  if (failed_ || lines_.empty()) {
-    lines_.clear();
-    return;
+  if (!failed_ && held_ > 0) {
+    number_line();
+    for (std::size_t i = 0; i < held_ && !failed_; ++i) {
+      write(records_[i], words_[i]->id, numbers_[i]);
+    }
   }
-  std::vector<Fields> records;
-  std::vector<std::string_view> f;
-  for (const std::string& line : lines_) {
-    parse_record(line, f);
-    records.push_back({f[0], f[1], f[2], f[3], f[4]});
-  }
-  std::vector<long long> numbers(records.size());
-  number_line(records, numbers);
-  for (std::size_t i = 0; i < records.size() && !failed_; ++i) {
-    const std::string* id = ids_.find(records[i][lw_field]);
-    if (!id) failed_ = true;
-    else write(records[i], *id, numbers[i]);
-  }
-  lines_.clear();
+  held_ = 0;
 }
 
 // Ranks the line's records of each word by word, then position, behind the
 // word's records on earlier lines.
-void DocumentOrderWriter::number_line(const std::vector<Fields>& records,
-                                      std::vector<long long>& numbers) {
-  std::vector<std::size_t> order(records.size());
-  std::iota(order.begin(), order.end(), std::size_t{0});
-  std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-    const Fields& x = records[a];
-    const Fields& y = records[b];
-    if (x[lw_field] != y[lw_field]) return x[lw_field] < y[lw_field];
-    if (x[word_field] != y[word_field]) return x[word_field] < y[word_field];
-    return x[pos_field] < y[pos_field];
-  });
-  long long* earlier = nullptr;
-  std::string_view lw;
-  for (std::size_t k = 0; k < order.size(); ++k) {
-    const Fields& record = records[order[k]];
-    if (!earlier || record[lw_field] != lw) {
-      lw = record[lw_field];
-      earlier = &earlier_[std::string(lw)];
+void DocumentOrderWriter::number_line() {
+  order_.resize(held_);
+  numbers_.resize(held_);
+  words_.resize(held_);
+  std::iota(order_.begin(), order_.end(), std::size_t{0});
+  std::sort(order_.begin(), order_.end(), [&](std::size_t a, std::size_t b) {
+    const HeldRecord& x = records_[a];
+    const HeldRecord& y = records_[b];
+    for (Field f : {lw_field, word_field, pos_field}) {
+      if (x.field(f) != y.field(f)) return x.field(f) < y.field(f);
     }
-    numbers[order[k]] = ++*earlier;
+    return false;
+  });
+  WordIds::Word* word = nullptr;
+  std::string_view lw;
+  for (std::size_t k = 0; k < held_ && !failed_; ++k) {
+    const HeldRecord& record = records_[order_[k]];
+    if (!word || record.field(lw_field) != lw) {
+      lw = record.field(lw_field);
+      word = ids_.find(lw);
+      if (!word) failed_ = true;
+    }
+    if (!word) return;
+    numbers_[order_[k]] = ++word->numbered;
+    words_[order_[k]] = word;
   }
 }
 
-void DocumentOrderWriter::write(const Fields& record, const std::string& id, long long n) {
-  if (!is_page_occurrence(record[page_field], id)) return;
+void DocumentOrderWriter::write(const HeldRecord& record, const std::string& id, long long n) {
+  if (!is_page_occurrence(record.field(page_field), id)) return;
   record_.clear();
-  append_record(record_, {record[page_field], record[line_field], record[pos_field],
-                          record[word_field], id, std::to_string(n)});
+  append_record(record_, {record.field(page_field), record.field(line_field),
+                          record.field(pos_field), record.field(word_field), id,
+                          std::to_string(n)});
   if (written_ > 0 && byte_order(record_, previous_)) {
     failed_ = true;
     return;
@@ -138,7 +149,7 @@ void DocumentOrderWriter::write(const Fields& record, const std::string& id, lon
 
 }  // namespace
 
-bool write_document_order_list(WorkFolder& folder, const WordIds& ids, long long line_count) {
+bool write_document_order_list(WorkFolder& folder, WordIds& ids, long long line_count) {
   DocumentOrderWriter writer(folder, ids);
   for_each_record(folder, "wrd_01_01.txt",
                   [&](const std::string& line, const auto& f) { writer.add(line, f); });

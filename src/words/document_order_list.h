@@ -19,18 +19,25 @@
 
 #include "run/work_folder.h"
 
-// The id of each lower-cased word, gathered while the ids are given.
+// The id of each lower-cased word, gathered while the ids are given, and
+// how many of its records have been numbered in document order.
 class WordIds {
  public:
+  struct Word {
+    std::string id;
+    long long numbered = 0;
+  };
+
   // Notes the id of a record of the list sorted by word.
   void add(std::string_view lw, const std::string& id);
-  const std::string* find(std::string_view lw) const;
+  Word* find(std::string_view lw);
 
  private:
-  std::unordered_map<std::string, std::string> ids_;
+  std::unordered_map<std::string, Word> words_;
   std::string last_lw_;
 };
 
 // Writes "wrd_05.txt" so; true when it is the sort's result, which then
-// needs no sort. `line_count`: the number of lines of "wrd_04.txt".
-bool write_document_order_list(WorkFolder& folder, const WordIds& ids, long long line_count);
+// needs no sort. `line_count`: the number of lines of "wrd_04.txt". Counts
+// the numbered records in `ids`, so each WordIds serves one call.
+bool write_document_order_list(WorkFolder& folder, WordIds& ids, long long line_count);

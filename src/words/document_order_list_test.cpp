@@ -43,7 +43,8 @@ TEST(DocumentOrderListTest, EqualsTheSortOfTheNumberedList) {
   ASSERT_EQ(sorted.size(), 7u);
   EXPECT_EQ(f.lines("wrd_05.txt"), sorted);
 
-  ASSERT_TRUE(write_document_order_list(f.folder, ids_of(f), 7));
+  WordIds ids = ids_of(f);
+  ASSERT_TRUE(write_document_order_list(f.folder, ids, 7));
   EXPECT_EQ(f.lines("wrd_05.txt"), sorted);
   EXPECT_EQ(sorted[0], R"("page_01.htm","         1","     3","the","id00000002","3")");
 }
@@ -54,6 +55,7 @@ TEST(DocumentOrderListTest, LinesOutOfOrderOrACountThatDiffersAreLeftToTheSort) 
   build_word_lists(f.console, f.shell);
   WordIds ids = ids_of(f);
   EXPECT_FALSE(write_document_order_list(f.folder, ids, 6));
+  ids = ids_of(f);
 
   std::vector<std::string> records = f.lines("wrd_01_01.txt");
   std::swap(records[1], records[3]);  // line 2 of page 1 before its line 1
