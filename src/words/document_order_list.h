@@ -13,6 +13,7 @@
 // as many lines as "wrd_04.txt", each in byte order after the one before.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -37,7 +38,9 @@ class WordIds {
   std::string last_lw_;
 };
 
-// Writes "wrd_05.txt" so; true when it is the sort's result, which then
-// needs no sort. `line_count`: the number of lines of "wrd_04.txt". Counts
-// the numbered records in `ids`, so each WordIds serves one call.
-bool write_document_order_list(WorkFolder& folder, WordIds& ids, long long line_count);
+// Writes "wrd_05.txt" so, handing each line written to `written` as well;
+// true when it is the sort's result, which then needs no sort. `line_count`:
+// the number of lines of "wrd_04.txt". Counts the numbered records in
+// `ids`, so each WordIds serves one call.
+bool write_document_order_list(WorkFolder& folder, WordIds& ids, long long line_count,
+                               const std::function<void(const std::string&)>& written = {});

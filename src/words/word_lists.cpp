@@ -56,21 +56,48 @@ long long write_ids_and_numbers(WorkFolder& folder, WordIds& word_ids) {
   return lines;
 }
 
-// "wrd_05.txt" -> "wrd_06.txt" (page occurrences) and "wrd_07.txt" (the
-// same behind their order key and id).
-void write_order_keys(WorkFolder& folder) {
-  LineWriter occurrences(folder, "wrd_06.txt");
-  LineWriter keyed(folder, "wrd_07.txt");
-  std::string record;
-  for_each_record(folder, "wrd_05.txt", [&](const std::string& line, const auto& f) {
+// "wrd_06.txt" (page occurrences) and "wrd_07.txt" (the same behind their
+// order key and id), from the records of "wrd_05.txt" in their order.
+class OrderKeyWriter {
+ public:
+  explicit OrderKeyWriter(WorkFolder& folder)
+      : occurrences_(folder, "wrd_06.txt"), keyed_(folder, "wrd_07.txt") {}
+
+  void add(const std::string& line, const std::vector<std::string_view>& f) {
     if (f.size() < 6 || !is_page_occurrence(f[0], f[4])) return;
-    occurrences.write(line);
-    record.clear();
-    append_record(record, {order_key(parse_number(f[5])), f[4]});
-    record += ',';
-    record += line;
-    keyed.write(record);
-  });
+    occurrences_.write(line);
+    record_.clear();
+    append_record(record_, {order_key(parse_number(f[5])), f[4]});
+    record_ += ',';
+    record_ += line;
+    keyed_.write(record_);
+  }
+
+  void add(const std::string& line) {
+    parse_record(line, fields_);
+    add(line, fields_);
+  }
+
+ private:
+  LineWriter occurrences_;
+  LineWriter keyed_;
+  std::string record_;
+  std::vector<std::string_view> fields_;
+};
+
+void write_order_keys(WorkFolder& folder) {
+  OrderKeyWriter writer(folder);
+  for_each_record(folder, "wrd_05.txt",
+                  [&](const std::string& line, const auto& f) { writer.add(line, f); });
+}
+
+// "wrd_05.txt" straight from the records in document order, and with it
+// "wrd_06.txt" and "wrd_07.txt"; false when the sort must make it (and the
+// two lists must then be made again from the sorted list).
+bool write_document_order(WorkFolder& folder, WordIds& word_ids, long long numbered) {
+  OrderKeyWriter writer(folder);
+  return write_document_order_list(folder, word_ids, numbered,
+                                   [&](const std::string& line) { writer.add(line); });
 }
 
 }  // namespace
@@ -84,10 +111,10 @@ void build_word_lists(Console& console, Shell& shell) {
   long long numbered = write_ids_and_numbers(folder, word_ids);
   // The sort's result is written straight from the records in document
   // order where that gives the same lines.
-  if (!write_document_order_list(folder, word_ids, numbered)) {
+  if (!write_document_order(folder, word_ids, numbered)) {
     external_sort(shell, "wrd_04.txt", "wrd_05.txt");
+    write_order_keys(folder);
   }
-  write_order_keys(folder);
   external_sort(shell, "wrd_07.txt", "wrd_08.txt");
   console.line("processed 30%");
 }

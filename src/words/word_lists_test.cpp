@@ -51,4 +51,26 @@ TEST(WordListsTest, GivesIdsNumbersAndOrderKeys) {
   EXPECT_EQ(f.console.lines(), (std::vector<std::string>{"processed 20%", "processed 30%"}));
 }
 
+// Records out of document order leave the document-order list to the sort;
+// every list comes out as from records in order.
+TEST(WordListsTest, RecordsOutOfDocumentOrderGiveTheSameLists) {
+  const std::vector<std::string> in_order = {
+      R"("the","page_01.htm","         1","     3","the")",
+      R"("The","page_01.htm","         1","    20","The")",
+      R"("abc","page_01.htm","         2","     5","abc")",
+      R"("THE","page_02.htm","         1","     5","THE")",
+  };
+  WordFixture ordered;
+  ordered.write_lines("wrd_01.txt", in_order);
+  build_word_lists(ordered.console, ordered.shell);
+  WordFixture shuffled;
+  shuffled.write_lines("wrd_01.txt", {in_order[3], in_order[1], in_order[0], in_order[2]});
+  build_word_lists(shuffled.console, shuffled.shell);
+  for (const char* name : {"wrd_04.txt", "wrd_05.txt", "wrd_06.txt", "wrd_07.txt", "wrd_08.txt"}) {
+    EXPECT_EQ(shuffled.lines(name), ordered.lines(name)) << name;
+  }
+  EXPECT_EQ(ordered.lines("wrd_06.txt")[0],
+            R"("page_01.htm","         1","     3","the","id00000001","2")");
+}
+
 }  // namespace
