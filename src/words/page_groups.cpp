@@ -1,5 +1,6 @@
 #include "words/page_groups.h"
 
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -86,16 +87,57 @@ long long write_group_lists(WorkFolder& folder, long long g, const std::vector<s
   return lines;
 }
 
-// "wrd_12_" + g and "wrd_14_" + g: the sorted group lists. Each is written
-// straight from the run-wide lists when that gives what the sort commands
-// would give; the commands run for the lists where it does not.
-void sort_group_lists(Shell& shell, const std::vector<std::vector<std::string>>& groups,
-                      const std::vector<long long>& line_counts) {
-  GroupListChecks checks = write_sorted_group_lists(shell.folder(), groups, line_counts);
+// One group's records of "wrd_12_" + g in their order, each followed by the
+// next page that holds its word, as "wrd_24_" + g.
+class NextPageWriter {
+ public:
+  NextPageWriter(WorkFolder& folder, long long g, const NextPageIndex& next_pages)
+      : out_(folder, numbered_list_name("wrd_24_", g)), next_pages_(next_pages) {}
+
+  void add(const std::string& line, const std::vector<std::string_view>& f) {
+    if (f.size() < 6) return;
+    record_.assign(line);
+    record_ += ',';
+    append_record(record_, {next_pages_.next_page(f[4], f[0])});
+    out_.write(record_);
+  }
+
+ private:
+  LineWriter out_;
+  const NextPageIndex& next_pages_;
+  std::string record_;
+};
+
+void write_next_pages(WorkFolder& folder, long long g, const NextPageIndex& next_pages) {
+  NextPageWriter out(folder, g, next_pages);
+  for_each_record(folder, numbered_list_name("wrd_12_", g),
+                  [&](const std::string& line, const auto& f) { out.add(line, f); });
+}
+
+// The sorted group lists "wrd_12_" + g and "wrd_14_" + g, with "wrd_24_" + g.
+// Each is written straight from the run-wide lists when that gives what the
+// sort commands would give; the commands run for the lists where it does not.
+void sort_group_lists(Shell& shell, const Groups& groups, const std::vector<long long>& line_counts,
+                      const NextPageIndex& next_pages) {
+  WorkFolder& folder = shell.folder();
+  GroupListChecks checks;
+  {
+    std::vector<std::unique_ptr<NextPageWriter>> next_page_lists;
+    for (std::size_t g = 1; g <= groups.size(); ++g) {
+      next_page_lists.push_back(
+          std::make_unique<NextPageWriter>(folder, static_cast<long long>(g), next_pages));
+    }
+    checks = write_sorted_group_lists(
+        folder, groups, line_counts,
+        [&](std::size_t group, const std::string& line, const std::vector<std::string_view>& f) {
+          next_page_lists[group]->add(line, f);
+        });
+  }
   for (std::size_t g = 1; g <= groups.size(); ++g) {
     std::string number = std::to_string(g);
     if (!checks.by_page_done[g - 1]) {
       shell.run_command("sort wrd_11_" + number + ".txt /o wrd_12_" + number + ".txt");
+      write_next_pages(folder, static_cast<long long>(g), next_pages);
     }
     if (!checks.by_id_done[g - 1]) {
       shell.run_command("sort wrd_13_" + number + ".txt /o wrd_14_" + number + ".txt");
@@ -107,21 +149,6 @@ void sort_group_lists(Shell& shell, const std::vector<std::vector<std::string>>&
 void index_next_pages(WorkFolder& folder, NextPageIndex& next_pages) {
   for_each_record(folder, "wrd_03.txt", [&](const std::string&, const auto& f) {
     if (f.size() >= 5) next_pages.add(f[4], f[0]);
-  });
-}
-
-// "wrd_12_" + g in its order, each record followed by the next page that
-// holds its word, as "wrd_24_" + g.
-void write_next_pages(WorkFolder& folder, long long g, const NextPageIndex& next_pages) {
-  LineWriter out(folder, numbered_list_name("wrd_24_", g));
-  std::string record;
-  for_each_record(folder, numbered_list_name("wrd_12_", g), [&](const std::string& line,
-                                                                 const auto& f) {
-    if (f.size() < 6) return;
-    record.assign(line);
-    record += ',';
-    append_record(record, {next_pages.next_page(f[4], f[0])});
-    out.write(record);
   });
 }
 
@@ -147,10 +174,8 @@ void build_page_groups(Run& run, Console& console, Shell& shell) {
       line_counts.push_back(write_group_lists(folder, g, groups[g - 1], all_groups));
     }
   }
-  sort_group_lists(shell, groups, line_counts);
-
   NextPageIndex next_pages(pages_of(groups));
   index_next_pages(folder, next_pages);
-  for (long long g = 1; g <= run.group_count; ++g) write_next_pages(folder, g, next_pages);
+  sort_group_lists(shell, groups, line_counts, next_pages);
   console.line("processed 50%");
 }

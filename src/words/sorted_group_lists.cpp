@@ -24,15 +24,17 @@ class CheckedList {
   CheckedList(WorkFolder& folder, const std::string& name, long long expected, LineOrder order)
       : out_(folder, name), expected_(expected), order_(order) {}
 
-  void write(const std::string& line) {
-    if (!in_order_) return;
+  // False when the line breaks the order (or an earlier one did).
+  bool write(const std::string& line) {
+    if (!in_order_) return false;
     if (count_ > 0 && order_(line, previous_)) {
       in_order_ = false;
-      return;
+      return false;
     }
     out_.write(line);
     previous_.assign(line);
     ++count_;
+    return true;
   }
 
   void fail() { in_order_ = false; }
@@ -96,7 +98,7 @@ class GroupOfPage {
 
 // "wrd_06.txt" is in document order: each record goes to its group's list.
 std::vector<bool> write_by_page(WorkFolder& folder, GroupOfPage& group_of,
-                                const std::vector<long long>& counts) {
+                                const std::vector<long long>& counts, const ByPageLine& taken) {
   Lists lists = open_lists(folder, "wrd_12_", counts);
   std::string line;
   for_each_record(folder, "wrd_06.txt", [&](const std::string&, const auto& f) {
@@ -105,7 +107,7 @@ std::vector<bool> write_by_page(WorkFolder& folder, GroupOfPage& group_of,
     if (!g) return;
     line.clear();
     append_record(line, {f[0], f[1], f[2], f[3], f[4], f[5]});
-    lists[*g]->write(line);
+    if (lists[*g]->write(line) && taken) taken(*g, line, f);
   });
   return close_lists(lists);
 }
@@ -219,10 +221,11 @@ bool write_sorted_occurrence_list(WorkFolder& folder, int group_count) {
 
 GroupListChecks write_sorted_group_lists(WorkFolder& folder,
                                          const std::vector<std::vector<std::string>>& groups,
-                                         const std::vector<long long>& line_counts) {
+                                         const std::vector<long long>& line_counts,
+                                         const ByPageLine& by_page_line) {
   GroupOfPage group_of(groups);
   GroupListChecks checks;
-  checks.by_page_done = write_by_page(folder, group_of, line_counts);
+  checks.by_page_done = write_by_page(folder, group_of, line_counts, by_page_line);
   checks.by_id_done = write_by_id(folder, group_of, line_counts);
   return checks;
 }

@@ -13,7 +13,9 @@
 // the check.
 #pragma once
 
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "run/work_folder.h"
@@ -24,11 +26,17 @@ struct GroupListChecks {
   std::vector<bool> by_id_done;
 };
 
+// Each line written to "wrd_12_" + g, with its fields.
+using ByPageLine = std::function<void(std::size_t group_index, const std::string& line,
+                                      const std::vector<std::string_view>& fields)>;
+
 // `groups`: the pages of each group; `line_counts`: the number of lines of
-// "wrd_11_" + g (equal to that of "wrd_13_" + g) for each group.
+// "wrd_11_" + g (equal to that of "wrd_13_" + g) for each group. Every line
+// that "wrd_12_" + g takes is handed to `by_page_line` as well.
 GroupListChecks write_sorted_group_lists(WorkFolder& folder,
                                          const std::vector<std::vector<std::string>>& groups,
-                                         const std::vector<long long>& line_counts);
+                                         const std::vector<long long>& line_counts,
+                                         const ByPageLine& by_page_line = {});
 
 // "wrd_16.txt", the sort of "wrd_15.txt" by bytes (word id, group, then
 // document order), written from "wrd_04.txt" and the group files of
