@@ -48,6 +48,28 @@ bool console_line_matches(const std::string& actual, const std::string& expected
   return marker == "~ " && trimmed == text;
 }
 
+std::string environment_or(const char* name, const std::string& fallback) {
+  const char* value = std::getenv(name);
+  return value && *value ? value : fallback;
+}
+
+// Started through wine, the program is handed its full Windows path
+// ("Z:\tmp\...\NAME"); the line that shows it is put as a direct start shows
+// it ("./NAME"), which the expected consoles hold.
+std::string as_started_directly(const std::string& console, const std::string& program_name) {
+  std::string shown;
+  std::size_t start = 0;
+  for (std::size_t end; (end = console.find("\r\n", start)) != std::string::npos; start = end + 2) {
+    std::string line = console.substr(start, end - start);
+    bool full_path = line.size() > 2 && line[1] == ':' &&
+                     line.size() > program_name.size() &&
+                     line.compare(line.size() - program_name.size() - 1, std::string::npos,
+                                  "\\" + program_name) == 0;
+    shown += (full_path ? "./" + program_name : line) + "\r\n";
+  }
+  return shown + console.substr(start);
+}
+
 }  // namespace
 
 std::vector<std::string> ProgramRun::console_lines() const {
@@ -58,17 +80,21 @@ std::vector<std::string> ProgramRun::console_lines() const {
 
 ProgramRun run_program_in(const TempFolder& folder, const std::string& program_name,
                           const std::string& answers) {
-  fs::copy_file(PROGRAM_EXE, folder.path() / program_name, fs::copy_options::overwrite_existing);
+  std::string launcher = environment_or("E2E_LAUNCHER", "");
+  fs::copy_file(environment_or("E2E_PROGRAM_EXE", PROGRAM_EXE), folder.path() / program_name,
+                fs::copy_options::overwrite_existing);
   // Answers and output live beside the folder, so that the run sees only its own files.
   fs::path answers_file = folder.path().string() + ".answers";
   fs::path output_file = folder.path().string() + ".out";
   std::ofstream(answers_file, std::ios::binary) << answers;
-  std::string command = "cd '" + folder.path().string() + "' && './" + program_name + "' < '" +
-                        answers_file.string() + "' > '" + output_file.string() + "'";
+  std::string command = "cd '" + folder.path().string() + "' && " + launcher + " './" +
+                        program_name + "' < '" + answers_file.string() + "' > '" +
+                        output_file.string() + "'";
   ProgramRun run;
   int status = std::system(command.c_str());
   run.exit_status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   run.console = read_bytes(output_file);
+  if (!launcher.empty()) run.console = as_started_directly(run.console, program_name);
   fs::remove(answers_file);
   fs::remove(output_file);
   return run;

@@ -16,7 +16,9 @@ struct ProgramRun {
 };
 
 // Copies the built program into `folder` as `program_name` and runs it there
-// as "./NAME" with `answers` on standard input.
+// as "./NAME" with `answers` on standard input. With E2E_PROGRAM_EXE and
+// E2E_LAUNCHER set (the Windows build and wine), that program is copied and
+// run as "LAUNCHER ./NAME" instead.
 ProgramRun run_program_in(const TempFolder& folder, const std::string& program_name,
                           const std::string& answers);
 
