@@ -1,8 +1,20 @@
 #include "run/line_file.h"
 
+#include <cstring>
+
 namespace {
+
 constexpr std::size_t buffer_size = 1 << 16;
+
+// Offset of the first CR or LF in the bytes, or `length` when there is none.
+std::size_t line_end_offset(const char* start, std::size_t length) {
+  const void* lf = std::memchr(start, '\n', length);
+  std::size_t limit = lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - start) : length;
+  const void* cr = std::memchr(start, '\r', limit);
+  return cr ? static_cast<std::size_t>(static_cast<const char*>(cr) - start) : limit;
 }
+
+}  // namespace
 
 LineReader::LineReader(const WorkFolder& folder, std::string_view path) {
   if (auto host = folder.resolve(path)) folder.open_for_reading(*host, stream_);
@@ -32,8 +44,7 @@ bool LineReader::next(std::string& line) {
     any = true;
     const char* start = buffer_.data() + begin_;
     std::size_t length = end_ - begin_;
-    std::size_t cut = 0;
-    while (cut < length && start[cut] != '\n' && start[cut] != '\r') ++cut;
+    std::size_t cut = line_end_offset(start, length);
     line.append(start, cut);
     begin_ += cut;
     if (cut < length) {

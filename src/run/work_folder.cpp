@@ -106,6 +106,9 @@ std::optional<fs::path> WorkFolder::resolve(std::string_view path) const {
       if ((found = find_name(current, joined))) i = j;
     }
     current /= host_path(found ? *found : name);
+    // A link could lead out of the program folder: it is not followed.
+    std::error_code ec;
+    if (fs::is_symlink(current, ec)) return std::nullopt;
   }
   return current;
 }

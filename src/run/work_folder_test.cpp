@@ -39,6 +39,17 @@ TEST(WorkFolder, NothingOutsideResolves) {
   }
 }
 
+TEST(WorkFolder, LinksAreNotFollowed) {
+  TempFolder temp;
+  TempFolder outside;
+  outside.write("secret.txt", "x");
+  std::filesystem::create_directory_symlink(outside.path(), temp.path() / "door");
+  std::filesystem::create_symlink(outside.path() / "secret.txt", temp.path() / "link.txt");
+  WorkFolder folder(temp.path());
+  EXPECT_FALSE(folder.resolve("door\\secret.txt").has_value());
+  EXPECT_FALSE(folder.resolve("link.txt").has_value());
+}
+
 TEST(WorkFolder, NameIndexFollowsOwnAndForeignChanges) {
   TempFolder temp;
   WorkFolder folder(temp.path());

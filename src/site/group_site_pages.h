@@ -8,7 +8,7 @@
 #include "run/clock.h"
 #include "run/run.h"
 #include "run/shell.h"
+#include "site/site_state.h"
 
-struct SiteState;
 void write_group_site_pages(const Run& run, SiteState& state, Shell& shell, const Clock& clock,
                             int group);

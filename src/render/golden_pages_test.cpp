@@ -1,0 +1,138 @@
+// Rebuilds the renderer's inputs (prepared pages, occurrence lists, sorted
+// page list) from the rendered pages of the recorded whole runs, renders them
+// again and expects the very same bytes.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "render/page_renderer.h"
+#include "run/quoted_record.h"
+#include "run/test_support/temp_folder.h"
+#include "run/text.h"
+#include "run/work_folder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Lines = std::vector<std::string>;
+
+std::string file_bytes(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
+Lines crlf_lines(const std::string& bytes) {
+  Lines lines;
+  std::size_t start = 0;
+  for (std::size_t end; (end = bytes.find("\r\n", start)) != std::string::npos; start = end + 2) {
+    lines.push_back(bytes.substr(start, end - start));
+  }
+  return lines;
+}
+
+struct RebuiltPage {
+  Lines prepared;
+  Lines records;  // quoted occurrence records, in document order
+  int group = 0;
+};
+
+// Skips a link list starting at lines[i]; takes its occurrence number, next
+// page and group. Leaves i at the anchor line.
+void read_link_list(const Lines& lines, std::size_t& i, std::string& number, std::string& next,
+                    int& group) {
+  static const std::regex jump(R"re(\((\d+)\)\(.*)re");
+  static const std::regex index(R"re(<a href="i_(\d+)\.htm#.*)re");
+  static const std::regex next_page(R"re(<a href="([^#]*)#id\d+">&gt;&gt;\)</a></span>)re");
+  std::smatch m;
+  for (++i; !starts_with(lines[i], "<span id="); ++i) {
+    if (std::regex_match(lines[i], m, jump)) number = m[1];
+    if (std::regex_match(lines[i], m, index)) group = std::stoi(m[1]);
+    if (std::regex_match(lines[i], m, next_page)) next = m[1];
+  }
+}
+
+// Undoes the rendering: drops script and navigation, joins each word's
+// pieces back into its line and notes an occurrence record per span.
+RebuiltPage unrender(const std::string& page, const Lines& lines) {
+  static const std::regex span(
+      R"re(<span id="(id\d+)" type = "text/javascript"ondblclick = .*;">(.*)</span>)re");
+  static const std::regex link(R"re(<a href="[^"]*"> (Before|Next) </a> ?)re");
+  RebuiltPage rebuilt;
+  Lines& text = rebuilt.prepared;
+  std::smatch m;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (lines[i] == R"(<script language="javascript">)") {
+      while (lines[i] != "</script>") ++i;
+    } else if (lines[i] == R"(<a href="files_list.htm"> Content </a><br>)") {
+      while (std::regex_match(text.back(), link)) text.pop_back();
+      text.pop_back();
+    } else if (std::regex_match(lines[i], m, span)) {
+      std::string joined = text.back();
+      text.pop_back();
+      std::string id = m[1], word = m[2], number, next;
+      rebuilt.records.push_back(format_record(
+          {page, right_align(std::to_string(text.size() + 1), 10),
+           right_align(std::to_string(joined.size() + 1), 6), word, id}));
+      if (starts_with(lines[i + 1], "<span hidden id=")) read_link_list(lines, ++i, number, next, rebuilt.group);
+      append_record(rebuilt.records.back() += ",", {number, next});
+      text.push_back(joined + word + lines[++i]);
+    } else {
+      text.push_back(lines[i]);
+    }
+  }
+  return rebuilt;
+}
+
+std::string crlf_joined(const Lines& lines) {
+  std::string bytes;
+  for (const std::string& line : lines) bytes += line + "\r\n";
+  return bytes;
+}
+
+void expect_run_renders_again(const std::string& run) {
+  const fs::path htm_out = fs::path(GOLDEN_ROOT) / run / "expected" / "htm_out";
+  std::map<std::string, std::string> expected;  // page name -> bytes, in name order
+  for (const auto& entry : fs::directory_iterator(htm_out)) {
+    std::string name = entry.path().filename().string();
+    if (starts_with(name, "page_")) expected[name] = file_bytes(entry.path());
+  }
+  ASSERT_FALSE(expected.empty()) << run;
+
+  TempFolder tmp;
+  std::map<int, Lines> lists;
+  Lines sorted;
+  for (const auto& [name, bytes] : expected) {
+    RebuiltPage page = unrender(name, crlf_lines(bytes));
+    tmp.write(name, crlf_joined(page.prepared));
+    Lines& list = lists[page.group];
+    list.insert(list.end(), page.records.begin(), page.records.end());
+    sorted.push_back(name);
+  }
+  tmp.write("group_page_all_sort.txt", crlf_joined(sorted));
+  for (const auto& [group, list] : lists) tmp.write("wrd_24_" + std::to_string(group) + ".txt", crlf_joined(list));
+
+  WorkFolder folder(tmp.path());
+  for (const auto& [group, list] : lists) {
+    render_group_pages(folder, {{"red", "140%", true}, group}, [](const std::string&) {});
+  }
+  for (const auto& [name, bytes] : expected) {
+    std::string rendered = name.substr(0, name.find(".htm")) + "_02.htm";
+    EXPECT_EQ(tmp.read(rendered), bytes) << run << " " << name;
+  }
+}
+
+TEST(GoldenPages, RecordedRunsRenderAgainByteForByte) {
+  for (const char* run : {"single-file", "three-files-two-groups", "long-lines-comma-target"}) {
+    expect_run_renders_again(run);
+  }
+}
+
+}  // namespace

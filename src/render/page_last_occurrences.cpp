@@ -1,0 +1,28 @@
+#include "render/page_last_occurrences.h"
+
+#include <algorithm>
+
+PageLastOccurrences::PageLastOccurrences(const WorkFolder& folder, std::string_view list_file)
+    : reader_(folder, list_file) {
+  has_record_ = next_record();
+}
+
+bool PageLastOccurrences::next_record() {
+  while (reader_.next(line_)) {
+    if (parser_.parse(line_, record_)) return true;
+  }
+  return false;
+}
+
+void PageLastOccurrences::load(std::string_view page) {
+  last_.clear();
+  for (; has_record_ && record_.page == page; has_record_ = next_record()) {
+    long long& last = last_[std::string(record_.id)];
+    last = std::max(last, record_.number);
+  }
+}
+
+long long PageLastOccurrences::last_on_page(std::string_view id) const {
+  auto found = last_.find(std::string(id));
+  return found == last_.end() ? 0 : found->second;
+}

@@ -1,0 +1,38 @@
+// For each word on the page being rendered: the occurrence number of its
+// last occurrence on that page. A word's occurrence numbers run page by page
+// in page order, so its occurrences on one page are numbered consecutively
+// and the largest of them is the last one there.
+//
+// The numbers are gathered by a second reader that runs one page ahead of
+// the renderer through the same occurrence list: the list is read twice in
+// all, and memory holds the distinct words of one page.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "render/occurrence_record.h"
+#include "run/line_file.h"
+
+class PageLastOccurrences {
+ public:
+  PageLastOccurrences(const WorkFolder& folder, std::string_view list_file);
+
+  // Reads the run of records of `page` that comes next in the list. Call it
+  // at the first record of each page run, in list order.
+  void load(std::string_view page);
+
+  // 0 when the word has no record in the loaded run.
+  long long last_on_page(std::string_view id) const;
+
+ private:
+  bool next_record();
+
+  LineReader reader_;
+  OccurrenceParser parser_;
+  std::string line_;
+  OccurrenceRecord record_;
+  bool has_record_ = false;
+  std::unordered_map<std::string, long long> last_;
+};

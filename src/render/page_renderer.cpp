@@ -1,0 +1,162 @@
+#include "render/page_renderer.h"
+
+#include <memory>
+#include <optional>
+
+#include "render/body_line.h"
+#include "render/link_list.h"
+#include "render/navigation.h"
+#include "render/occurrence_record.h"
+#include "render/page_files.h"
+#include "render/page_last_occurrences.h"
+#include "render/page_neighbours.h"
+#include "run/line_file.h"
+
+namespace {
+
+constexpr std::string_view sorted_page_list = "group_page_all_sort.txt";
+
+// Bytes `first` to `last` of `line`, counted from 1, both included; clipped
+// to the line, empty when `last` comes before `first`.
+std::string_view bytes_of(std::string_view line, long long first, long long last) {
+  const auto size = static_cast<long long>(line.size());
+  if (first < 1) first = 1;
+  if (last > size) last = size;
+  if (last < first) return {};
+  return line.substr(static_cast<std::size_t>(first - 1), static_cast<std::size_t>(last - first + 1));
+}
+
+class GroupRenderer {
+ public:
+  GroupRenderer(WorkFolder& folder, const RenderSettings& settings, const PageDone& page_done)
+      : folder_(folder),
+        settings_(settings),
+        page_done_(page_done),
+        neighbours_(folder, sorted_page_list) {
+    if (settings.style.find_word) {
+      last_occurrences_.emplace(folder, occurrence_list_name(settings.group));
+    }
+  }
+
+  void take(const OccurrenceRecord& record);
+  void end();
+
+ private:
+  void start_page(std::string_view page);
+  void finish_page();
+  void read_line();
+  void advance_to(long long line_number);
+  void place_word(const OccurrenceRecord& record);
+  void write_remainder();
+
+  WorkFolder& folder_;
+  const RenderSettings& settings_;
+  const PageDone& page_done_;
+  PageNeighbours neighbours_;
+  std::optional<PageLastOccurrences> last_occurrences_;
+
+  // State of the page being rendered.
+  std::string page_;
+  std::unique_ptr<LineReader> in_;
+  std::unique_ptr<LineWriter> out_;
+  bool readable_ = false;
+  Neighbours targets_;
+  long long lines_read_ = 0;
+  std::string line_;
+  // Column and length of the last word placed on line_; 0: none placed yet.
+  long long word_pos_ = 0;
+  long long word_length_ = 0;
+  bool script_written_ = false;
+};
+
+void GroupRenderer::take(const OccurrenceRecord& record) {
+  if (page_.empty() || record.page != page_) {
+    end();
+    start_page(record.page);
+  } else if (record.line != lines_read_) {
+    write_remainder();
+  }
+  if (!readable_) return;
+  advance_to(record.line);
+  place_word(record);
+}
+
+void GroupRenderer::end() {
+  if (!page_.empty()) finish_page();
+}
+
+void GroupRenderer::start_page(std::string_view page) {
+  page_ = page;
+  lines_read_ = 0;
+  word_pos_ = 0;
+  script_written_ = false;
+  if (last_occurrences_) last_occurrences_->load(page_);
+  in_ = std::make_unique<LineReader>(folder_, page_);
+  readable_ = in_->is_open();
+  if (!readable_) return;
+  out_ = std::make_unique<LineWriter>(folder_, rendered_page_name(page_));
+  targets_ = neighbours_.of(page_);
+}
+
+void GroupRenderer::finish_page() {
+  if (!readable_) return;
+  write_remainder();
+  while (in_->next(line_)) {
+    ++lines_read_;
+    if (holds_body_end(line_)) write_navigation(*out_, targets_, NavigationPlace::bottom);
+    out_->write(line_);
+  }
+  in_.reset();
+  out_.reset();
+  readable_ = false;
+  page_done_(page_);
+}
+
+// Past the end of the page the lines read as empty.
+void GroupRenderer::read_line() {
+  in_->next(line_);
+  ++lines_read_;
+  word_pos_ = 0;
+}
+
+void GroupRenderer::advance_to(long long line_number) {
+  while (lines_read_ < line_number) {
+    read_line();
+    if (!script_written_ && is_body_line(line_)) {
+      write_highlight_script(*out_, settings_.style);
+      write_navigation(*out_, targets_, NavigationPlace::top);
+      script_written_ = true;
+    }
+    if (lines_read_ < line_number) out_->write(line_);
+  }
+}
+
+void GroupRenderer::place_word(const OccurrenceRecord& record) {
+  const long long from = word_pos_ == 0 ? 1 : word_pos_ + word_length_;
+  out_->write(bytes_of(line_, from, record.pos - 1));
+  out_->write(word_span(record.page, record.id, record.word));
+  if (settings_.style.find_word && gets_link_list(record.word)) {
+    write_link_list(*out_, {record.id, record.number, last_occurrences_->last_on_page(record.id),
+                            record.next_page, settings_.group});
+  }
+  word_pos_ = record.pos;
+  word_length_ = static_cast<long long>(record.word.size());
+}
+
+void GroupRenderer::write_remainder() {
+  if (word_pos_ == 0) return;
+  out_->write(bytes_of(line_, word_pos_ + word_length_, static_cast<long long>(line_.size())));
+}
+
+}  // namespace
+
+void render_group_pages(WorkFolder& folder, const RenderSettings& settings, const PageDone& page_done) {
+  GroupRenderer renderer(folder, settings, page_done);
+  LineReader list(folder, occurrence_list_name(settings.group));
+  OccurrenceParser parser;
+  OccurrenceRecord record;
+  for (std::string line; list.next(line);) {
+    if (parser.parse(line, record)) renderer.take(record);
+  }
+  renderer.end();
+}

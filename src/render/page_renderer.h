@@ -1,0 +1,32 @@
+// Streams the prepared pages of one page group into their rendered form.
+//
+// The group's occurrence list is read in order; each page named in it is read
+// line by line from its prepared file and written to its rendered file
+// (rendered_page_name) with:
+// - the highlight script and the top navigation block before the body line;
+// - every line that holds words broken into output lines: the text before
+//   the first word, the word's span (and, with word finding on, its link
+//   list and anchor), the text up to the next word, ..., the line remainder;
+// - the bottom navigation block before each line holding "</body>".
+// Every other line is copied unchanged. One page and one line are held at a
+// time. A page whose prepared file cannot be read is left alone.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "render/highlight.h"
+#include "run/work_folder.h"
+
+struct RenderSettings {
+  HighlightStyle style;
+  int group = 0;
+};
+
+// Called with the page's name once its rendered file is complete and closed.
+using PageDone = std::function<void(const std::string& page)>;
+
+// Reads "wrd_24_" + group + ".txt" (the group's occurrence list) and
+// "group_page_all_sort.txt" (the sorted page list, for Before and Next). An
+// empty or missing occurrence list renders nothing.
+void render_group_pages(WorkFolder& folder, const RenderSettings& settings, const PageDone& page_done);

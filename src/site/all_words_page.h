@@ -1,0 +1,15 @@
+// The index page "index.htm" from the sorted occurrence list "wrd_16.txt"
+// (id, group field, page, line, pos, word, n): every word once, in word-id
+// order, with one link line per group that holds it, showing the group and
+// the word's count there; the last link line of the page shows no count.
+// Prints "processed 70%" after counting the records and "processed 80%" when
+// there are more than two.
+#pragma once
+
+#include "run/clock.h"
+#include "run/console.h"
+#include "run/run.h"
+#include "run/work_folder.h"
+
+void write_all_words_page(const Run& run, WorkFolder& folder, Console& console,
+                          const Clock& clock);

@@ -1,0 +1,20 @@
+#include "site/content_list.h"
+
+#include <string>
+
+#include "run/line_file.h"
+#include "site/site_blocks.h"
+
+void write_content_list(const Run& run, WorkFolder& folder, const Clock& clock) {
+  LineWriter out(folder, "files_list.htm");
+  write_page_head(out, run, key_words_title);
+  write_info_block(out, clock);
+  out.write("<br>");
+  LineReader pages(folder, "group_page_all_sort.txt");
+  for (std::string page; pages.next(page);) {
+    out.write("<a href=\"" + page + "\"><span id = \"" + page + "\" >" + page + "</span></a><br>");
+  }
+  out.write("<br><br>");
+  out.write("</body>");
+  out.write("</html>");
+}

@@ -1,0 +1,10 @@
+// The content list "files_list.htm": one line per page of
+// "group_page_all_sort.txt", each a link to the page and an anchor named
+// after it. Written anew in every group pass.
+#pragma once
+
+#include "run/clock.h"
+#include "run/run.h"
+#include "run/work_folder.h"
+
+void write_content_list(const Run& run, WorkFolder& folder, const Clock& clock);

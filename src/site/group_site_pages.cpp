@@ -1,0 +1,18 @@
+#include "site/group_site_pages.h"
+
+#include "run/line_file.h"
+#include "site/content_list.h"
+#include "site/key_word_index.h"
+#include "site/search_page.h"
+
+void write_group_site_pages(const Run& run, SiteState& state, Shell& shell, const Clock& clock,
+                            int group) {
+  WorkFolder& folder = shell.folder();
+  {
+    LineWriter index(folder, key_word_index_name(group));
+    write_key_word_index_head(index, run, clock);
+    write_content_list(run, folder, clock);
+    write_key_word_index_entries(index, run, folder, group, state.entry_counter);
+  }
+  write_search_page(run, folder, state.random, group);
+}

@@ -1,0 +1,11 @@
+#include "site/index_page.h"
+
+#include "site/all_words_page.h"
+#include "sort/external_sort.h"
+
+void write_index_page(const Run& run, Console& console, Shell& shell, const Clock& clock) {
+  console.line("processed 60%");
+  external_sort(shell, "wrd_15.txt", "wrd_16.txt");
+  write_all_words_page(run, shell.folder(), console, clock);
+  console.line("processed 90%");
+}

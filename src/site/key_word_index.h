@@ -1,0 +1,26 @@
+// The key-word index page "i_" + group + ".htm": every word of the group's
+// pages once per page that holds it, in word-id order, with its count and
+// links to the page, the search page, the index page, the content list and a
+// web search narrowed to the site address.
+//
+// The page is written in two steps with the content list written between
+// them: the head, then the entries read from "wrd_14_" + group + ".txt".
+#pragma once
+
+#include <string>
+
+#include "run/clock.h"
+#include "run/line_file.h"
+#include "run/run.h"
+#include "run/work_folder.h"
+
+std::string key_word_index_name(int group);
+
+// Page head, promotional block, info block with date and time, "<br><br>".
+void write_key_word_index_head(LineWriter& out, const Run& run, const Clock& clock);
+
+// The content link, one entry per run of equal word id and page, "</body>"
+// and "</html>". `entry_counter` counts the in-loop entries across the whole
+// run; the promotional block follows every 101st.
+void write_key_word_index_entries(LineWriter& out, const Run& run, const WorkFolder& folder,
+                                  int group, int& entry_counter);

@@ -1,0 +1,97 @@
+#include "site/output_collection.h"
+
+#include <string>
+
+#include "run/key_prompt.h"
+#include "run/line_file.h"
+#include "run/listing.h"
+#include "run/text.h"
+#include "site/site_blocks.h"
+
+namespace {
+
+const char* const output_folder_test = "dir /b *. > dir_01.txt";
+const char* const make_output_folder = "md htm_out > out_null.list";
+const char* const fill_output_folder = "dir > htm_out\\f_01.txt > out_null.list";
+const char* const empty_output_folder = "del /q htm_out\\*.* > out_null.list";
+const char* const copy_generated_pages[] = {
+    "copy files_list.htm htm_out\\ > out_null.list",
+    "copy i_*.htm htm_out\\ > out_null.list",
+    "copy index.htm htm_out\\ > out_null.list",
+    "copy s_*.htm htm_out\\ > out_null.list",
+};
+const char* const delete_pages = "del /q *.htm*";
+const char* const delete_lists = "del /q *.list";
+const char* const work_folders[] = {"htm_in", "htm_ndx\\htm_in", "htm_ndx",
+                                    "htm_wrk", "txt_wrk", "wrd_24"};
+const char* const leave_folder = "cd ..";
+const char* const make_output_again = "md htm_out";
+
+void prepare_output_folder(Shell& shell) {
+  if (!folder_listed(shell, output_folder_test, "dir_01.txt", "htm_out")) {
+    shell.run_command(make_output_folder);
+  }
+  shell.run_command(fill_output_folder);
+  shell.run_command(empty_output_folder);
+}
+
+// The pages of "dir_02.txt", each copied by its lower-cased name.
+void copy_rendered_pages(Shell& shell) {
+  LineReader pages(shell.folder(), "dir_02.txt");
+  for (std::string line; pages.next(line);) {
+    std::string name = lower_ascii(line);
+    if (!contains(name, ".htm")) continue;
+    shell.run_command("copy " + std::string(trim_blanks(name)) + " htm_out\\ > out_null.list");
+  }
+}
+
+void delete_work_files(Shell& shell) {
+  shell.run_command(delete_pages);
+  shell.run_command(delete_lists);
+  delete_by_listing(shell, "*.txt");
+}
+
+// Deletes every file below `folder` by its full listed path, then the folder.
+void remove_work_folder(Shell& shell, const std::string& folder) {
+  shell.run_command("dir /b /s " + folder + "\\*.* > dir_01.txt");
+  {
+    WorkFolder& files = shell.folder();
+    LineReader listing(files, "dir_01.txt");
+    for (std::string line; listing.next(line);) {
+      auto host = files.resolve(lower_ascii(line));
+      if (host) files.remove_file(*host);
+    }
+  }
+  shell.run_command("rd " + folder);
+}
+
+void show_results(Console& console) {
+  console.line();
+  console.line("============ INDEXING RESULTS ===========");
+  console.line();
+  console.line("Indexing is done.");
+  console.line();
+  console.line("view subfolder: \\htm_out");
+  console.line("view files: page*.htm, index*.htm, i_*.htm, s_*.htm");
+  console.line("You can access the index of all words by double-clicking on any word.");
+  console.line(std::string("details: ") + maker_address);
+  console.line();
+}
+
+}  // namespace
+
+void collect_output(const Run& run, Console& console, Shell& shell) {
+  prepare_output_folder(shell);
+  copy_rendered_pages(shell);
+  for (const char* line : copy_generated_pages) shell.run_command(line);
+  delete_work_files(shell);
+  for (const char* folder : work_folders) remove_work_folder(shell, folder);
+  console.line("processed 100%");
+  // Each of these ran in a command interpreter of its own, so "cd .." never
+  // moved the next two; they act in the program folder and usually fail.
+  shell.run_command(leave_folder);
+  shell.run_command(make_output_again);
+  shell.run_command("copy " + run.program_base_name + "\\htm_out\\*.* htm_ot\\");
+  show_results(console);
+  ask_any_key_to_end(console);
+}

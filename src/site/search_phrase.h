@@ -1,0 +1,17 @@
+// The search phrase of one text line of a search page.
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+#include "site/split_mix.h"
+
+// `phrase` holds the line's words, each followed by one blank; `short_length`
+// is its length before the last word was appended. A line of at most 28 words
+// searches for the whole phrase. A longer line searches for at most 28
+// distinct words picked at random, each with the blank before it: 28 draws,
+// one per slot, each picking the word after the first blank at or after a
+// random position below `short_length` (so never the first word); a word
+// picked again is kept only in its earlier slot.
+std::string search_phrase(const std::string& phrase, std::size_t word_count,
+                          std::size_t short_length, SplitMix64& random);

@@ -1,0 +1,30 @@
+// Line blocks shared by the generated site pages: the page head, the
+// promotional block and the info block with its date and time lines, and the
+// addresses every page links to.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "run/clock.h"
+#include "run/line_file.h"
+#include "run/run.h"
+
+// The maker's information page, linked from the blocks and the results screen.
+extern const char* const maker_address;
+// Scheme and host of every web-search link; the query follows "?q=".
+extern const char* const web_search_prefix;
+
+extern const char* const key_words_title;
+
+// "<html>" ... "<body>" with `title` and the charset line of `run.code_page`.
+void write_page_head(LineWriter& out, const Run& run, std::string_view title);
+// The 17 lines of the promotional page's body.
+void write_promotional_block(LineWriter& out);
+// The 12 lines of the info block, then the date and time lines read from
+// `clock` as each is written.
+void write_info_block(LineWriter& out, const Clock& clock);
+
+// "Date (mm-dd-yy) = mm-dd-yyyy<br>" and "Time (h:m:s)    = hh:mm:ss<br>".
+std::string date_line(const LocalTime& time);
+std::string time_line(const LocalTime& time);
