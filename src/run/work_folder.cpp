@@ -116,12 +116,15 @@ std::optional<fs::path> WorkFolder::resolve(std::string_view path) const {
 std::optional<std::string> WorkFolder::find_name(const fs::path& folder,
                                                  const std::string& name) const {
   std::error_code ec;
-  if (fs::exists(folder / host_path(name), ec)) return name;
   if (!fs::is_directory(folder, ec)) return std::nullopt;
+  // Names come from the folder's own listing, never from asking whether a
+  // path exists: a disk that ignores case would answer yes for any case.
   NameIndex& index = fresh_index(folder);
   auto it = index.by_lower_name.find(lower_ascii(name));
   if (it == index.by_lower_name.end() || it->second.empty()) return std::nullopt;
-  return *std::min_element(it->second.begin(), it->second.end(), listing_order);
+  const std::vector<std::string>& names = it->second;
+  if (std::find(names.begin(), names.end(), name) != names.end()) return name;
+  return *std::min_element(names.begin(), names.end(), listing_order);
 }
 
 WorkFolder::NameIndex& WorkFolder::fresh_index(const fs::path& folder) const {
