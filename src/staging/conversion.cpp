@@ -1,0 +1,51 @@
+#include "staging/conversion.h"
+
+#include <string>
+#include <unordered_set>
+
+#include "run/key_prompt.h"
+#include "run/line_file.h"
+#include "run/text.h"
+#include "staging/developer_mode.h"
+#include "staging/page_conversion.h"
+#include "staging/work_names.h"
+
+namespace {
+
+constexpr std::string_view list_work_files_line = "dir /b txt_wrk\\*.txt > txt_wrk.list";
+constexpr std::string_view work_files_list = "txt_wrk.list";
+constexpr std::string_view show_pages_line = "dir /b htm_wrk\\*.htm";
+
+// Converts every listed work file. Two work files may give the same page name
+// ("a.txt" and "a.txt.txt" both give "a.htm"), and names equal but for letter
+// case would meet in one file: the later listed takes a numbered name.
+void convert_listed_files(Shell& shell) {
+  shell.run_command(list_work_files_line);
+  std::unordered_set<std::string> written;  // lower-cased page paths
+  LineReader reader(shell.folder(), work_files_list);
+  for (std::string line; reader.next(line);) {
+    if (!holds_txt_extension(line)) continue;
+    std::string page_path = first_free_name(converted_page_path(line), [&](const std::string& path) {
+      return written.count(lower_ascii(path)) != 0;
+    });
+    written.insert(lower_ascii(page_path));
+    write_converted_page(shell.folder(), "txt_wrk\\" + std::string(trim_blanks(line)), page_path);
+  }
+}
+
+void show_summary(const Run& run, Console& console, Shell& shell) {
+  console.line("----- dir htm_wrk -----");
+  shell.run_command(show_pages_line);
+  console.line();
+  console.line(std::string(23, '-'));
+  console.line("number of files =" + console_number(run.input_count));
+  console.line();
+}
+
+}  // namespace
+
+void convert_inputs_to_pages(const Run& run, Console& console, Shell& shell) {
+  convert_listed_files(shell);
+  show_summary(run, console, shell);
+  ask_continue_or_end(console, [&shell] { return in_developer_folder(shell); });
+}

@@ -1,0 +1,54 @@
+#include "staging/input_copies.h"
+
+#include <string>
+#include <vector>
+
+#include "run/line_file.h"
+#include "run/text.h"
+#include "staging/page_pad.h"
+#include "staging/work_names.h"
+
+namespace {
+
+constexpr std::string_view copy_inputs_line = "copy txt_in\\*.txt txt_wrk\\ > out_null.list";
+constexpr std::string_view list_work_files_line = "dir /b txt_wrk\\*.txt > txt_wrk.list";
+constexpr std::string_view work_files_list = "txt_wrk.list";
+constexpr std::string_view work_folder_name = "txt_wrk";
+
+// A name that a command line cannot carry: a double quote would end the
+// quoted operand, and a backslash would read as a folder separator.
+bool needs_direct_rename(std::string_view name) {
+  return contains(name, "\"") || contains(name, "\\");
+}
+
+// The target is quoted as well, so that a tail holding blanks stays one operand.
+std::string rename_line(const Rename& rename) {
+  return "rename \"txt_wrk\\" + rename.from + "\" \"" + rename.to + "\"";
+}
+
+void rename_directly(WorkFolder& folder, const Rename& rename) {
+  auto work_folder = folder.resolve(work_folder_name);
+  if (!work_folder) return;
+  folder.rename(*work_folder / host_path(rename.from), *work_folder / host_path(rename.to));
+}
+
+void renaming_pass(Shell& shell) {
+  shell.run_command(list_work_files_line);
+  for (const Rename& rename : plan_work_names(read_lines(shell.folder(), work_files_list))) {
+    if (needs_direct_rename(rename.from)) {
+      rename_directly(shell.folder(), rename);
+    } else {
+      shell.run_command(rename_line(rename));
+    }
+  }
+}
+
+}  // namespace
+
+void copy_inputs_to_work_names(Run& run, Shell& shell) {
+  run.page_pad = page_pad_for_count(run.input_count, run.page_pad);
+  shell.run_command(copy_inputs_line);
+  // The second pass retries a copy whose rename the first one could not make.
+  renaming_pass(shell);
+  renaming_pass(shell);
+}

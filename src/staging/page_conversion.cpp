@@ -1,0 +1,101 @@
+#include "staging/page_conversion.h"
+
+#include <algorithm>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "run/line_file.h"
+
+namespace {
+
+constexpr std::size_t block_size = 1 << 16;
+
+constexpr std::string_view content_type_line =
+    "<meta http-equiv=\"content-type\"  content=\"text/HTML; charset=utf-8\">";
+
+// Copies text lines right-trimmed of blanks. Blanks are held back as a count
+// until a later byte of the same line shows they are not trailing.
+class TrimmedLineCopier {
+ public:
+  explicit TrimmedLineCopier(LineWriter& out) : out_(out) {}
+
+  void feed(const char* bytes, std::size_t count) {
+    for (std::size_t i = 0; i < count; ++i) take(bytes[i]);
+    flush();
+  }
+
+  // Ends a last line that had no line end.
+  void finish() {
+    if (line_open_) out_.write_raw("\r\n");
+  }
+
+ private:
+  void take(char c) {
+    bool follows_cr = after_cr_;
+    after_cr_ = false;
+    if (c == '\n' && follows_cr) return;
+    if (c == '\r' || c == '\n') {
+      pending_output_ += "\r\n";
+      held_blanks_ = 0;
+      line_open_ = false;
+      after_cr_ = c == '\r';
+      return;
+    }
+    line_open_ = true;
+    if (c == ' ') {
+      ++held_blanks_;
+      return;
+    }
+    release_held_blanks();
+    pending_output_ += c;
+  }
+
+  void release_held_blanks() {
+    while (held_blanks_ > 0) {
+      std::size_t count = std::min(held_blanks_, block_size);
+      pending_output_.append(count, ' ');
+      held_blanks_ -= count;
+      if (pending_output_.size() >= block_size) flush();
+    }
+  }
+
+  void flush() {
+    out_.write_raw(pending_output_);
+    pending_output_.clear();
+  }
+
+  LineWriter& out_;
+  std::string pending_output_;
+  std::size_t held_blanks_ = 0;
+  bool line_open_ = false;
+  bool after_cr_ = false;
+};
+
+void copy_text_lines(WorkFolder& folder, std::string_view text_path, LineWriter& out) {
+  std::ifstream in;
+  auto host = folder.resolve(text_path);
+  if (!host || !folder.open_for_reading(*host, in)) return;
+  TrimmedLineCopier copier(out);
+  std::vector<char> block(block_size);
+  while (in) {
+    in.read(block.data(), static_cast<std::streamsize>(block.size()));
+    copier.feed(block.data(), static_cast<std::size_t>(in.gcount()));
+  }
+  copier.finish();
+}
+
+}  // namespace
+
+void write_converted_page(WorkFolder& folder, std::string_view text_path,
+                          std::string_view page_path) {
+  LineWriter out(folder, page_path);
+  for (std::string_view line : {std::string_view("<HTML>"), std::string_view("<head>"),
+                                content_type_line, std::string_view("<title>")}) {
+    out.write(line);
+  }
+  out.write(page_path);
+  for (std::string_view line : {"</title>", "</head>", "<body>", "<pre>"}) out.write(line);
+  copy_text_lines(folder, text_path, out);
+  for (std::string_view line : {"</pre>", "</body>", "</html>"}) out.write(line);
+}

@@ -1,0 +1,77 @@
+#include "staging/page_conversion.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "run/test_support/temp_folder.h"
+
+using namespace std::string_literals;
+
+namespace {
+
+const std::string page_head =
+    "<HTML>\r\n"
+    "<head>\r\n"
+    "<meta http-equiv=\"content-type\"  content=\"text/HTML; charset=utf-8\">\r\n"
+    "<title>\r\n"
+    "htm_wrk\\p.htm\r\n"
+    "</title>\r\n"
+    "</head>\r\n"
+    "<body>\r\n"
+    "<pre>\r\n";
+const std::string page_foot = "</pre>\r\n</body>\r\n</html>\r\n";
+
+std::string converted(const std::string& text) {
+  TempFolder temp;
+  temp.make_folder("htm_wrk");
+  temp.write("txt_wrk/p.txt", text);
+  WorkFolder folder(temp.path());
+  write_converted_page(folder, "txt_wrk\\p.txt", "htm_wrk\\p.htm");
+  return temp.read("htm_wrk/p.htm");
+}
+
+}  // namespace
+
+TEST(PageConversion, TextLinesInsideTheFrame) {
+  std::string long_line = "\t" + std::string(1500, 'x') + " y";
+  struct Case {
+    const char* what;
+    std::string text;
+    std::string body;
+  } cases[] = {
+      {"empty file: the frame of 12 lines", "", ""},
+      {"markup characters are not escaped", "a <b> & c\r\n", "a <b> & c\r\n"},
+      {"a blank-only line becomes empty", "x\r\n     \r\ny\r\n", "x\r\n\r\ny\r\n"},
+      {"trailing blanks go, leading blanks and tabs stay", "  a b  \t  \n", "  a b  \t\r\n"},
+      {"a last line without line end", "one\r\ntwo", "one\r\ntwo\r\n"},
+      {"a last line of blanks without line end", "one\n   ", "one\r\n\r\n"},
+      {"LF, CR LF and lone CR all end lines", "a\nb\r\nc\rd\r\r\ne", "a\r\nb\r\nc\r\nd\r\n\r\ne\r\n"},
+      {"CR-only line ends", "a\rb\r\rc\r", "a\r\nb\r\n\r\nc\r\n"},
+      {"empty lines stay", "\n\n", "\r\n\r\n"},
+      {"a line over 1024 bytes is copied whole", long_line + "   \n", long_line + "\r\n"},
+      {"UTF-8 and other bytes pass unchanged", "\xC3\xBC\x00\xFF \n"s, "\xC3\xBC\x00\xFF\r\n"s},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(converted(c.text), page_head + c.body + page_foot) << c.what;
+  }
+}
+
+TEST(PageConversion, LongBlankRunsAcrossBlocksAreKeptOrDropped) {
+  std::string blanks(200000, ' ');
+  EXPECT_EQ(converted("a" + blanks + "b" + blanks + "\r\nc"),
+            page_head + "a" + blanks + "b\r\nc\r\n" + page_foot);
+}
+
+TEST(PageConversion, CrLfSplitAcrossBlocks) {
+  std::string first(65535, 'a');  // the CR ends the first block, its LF opens the next
+  EXPECT_EQ(converted(first + "\r\nb"), page_head + first + "\r\nb\r\n" + page_foot);
+}
+
+TEST(PageConversion, MissingTextGivesTheFrameAlone) {
+  TempFolder temp;
+  temp.make_folder("htm_wrk");
+  WorkFolder folder(temp.path());
+  write_converted_page(folder, "txt_wrk\\p.txt", "htm_wrk\\p.htm");
+  EXPECT_EQ(temp.read("htm_wrk/p.htm"), page_head + page_foot);
+}

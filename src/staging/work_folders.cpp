@@ -1,0 +1,90 @@
+#include "staging/work_folders.h"
+
+#include <string>
+
+#include "run/key_prompt.h"
+#include "run/line_file.h"
+#include "run/listing.h"
+#include "run/text.h"
+#include "staging/command_lines.h"
+#include "staging/folder_notice.h"
+
+namespace {
+
+constexpr std::string_view empty_output_lines[] = {"dir > htm_out\\f_01.txt",
+                                                   "del /q htm_out\\*.*"};
+constexpr std::string_view list_inputs_line = "dir /b  txt_in\\*.txt > txt_file.txt";
+constexpr std::string_view inputs_file = "txt_file.txt";
+constexpr std::string_view bare_listing_line = "dir /b *. > dir_01.txt";
+constexpr std::string_view bare_listing_file = "dir_01.txt";
+constexpr std::string_view make_staging_line = "md htm_in > out_null.list";
+constexpr std::string_view count_inputs_line = "dir /b txt_in\\*.txt  > txt_file.list";
+constexpr std::string_view counted_inputs_file = "txt_file.list";
+constexpr std::string_view bare_listing_cur_line = "dir /b *. > dir_cur.txt";
+constexpr std::string_view bare_listing_cur_file = "dir_cur.txt";
+constexpr std::string_view empty_txt_wrk_line = "del /q txt_wrk\\*.* > out_null.list";
+constexpr std::string_view make_txt_wrk_line = "md txt_wrk > out_null.list";
+constexpr std::string_view empty_htm_wrk_line = "del /q htm_wrk\\*.* > out_null.list";
+constexpr std::string_view make_htm_wrk_line = "md htm_wrk > out_null.list";
+
+// Input files are recognised by ".txt" in any letter case (NOTES.TXT counts).
+int count_text_file_names(Shell& shell) {
+  shell.run_command(list_inputs_line);
+  LineReader reader(shell.folder(), inputs_file);
+  int count = 0;
+  for (std::string line; reader.next(line);) count += contains(lower_ascii(line), ".txt") ? 1 : 0;
+  return count;
+}
+
+int count_input_lines(Shell& shell) {
+  shell.run_command(count_inputs_line);
+  LineReader reader(shell.folder(), counted_inputs_file);
+  int count = 0;
+  for (std::string line; reader.next(line);) ++count;
+  return count;
+}
+
+bool folder_confirmed(Shell& shell, const std::string& name) {
+  return folders_listed_long(shell, {name}).front();
+}
+
+// Empties a work folder that exists, else makes it.
+void prepare_work_folder(Shell& shell, std::string_view name, std::string_view empty_line,
+                         std::string_view make_line) {
+  bool found = folder_listed(shell, bare_listing_cur_line, bare_listing_cur_file, name);
+  shell.run_command(found ? empty_line : make_line);
+}
+
+void recreate_staging_folder(Console& console, Shell& shell) {
+  if (folder_listed(shell, bare_listing_line, bare_listing_file, "htm_in")) {
+    clear_folder(shell, "htm_in");
+  }
+  shell.run_command(make_staging_line);
+  if (folder_confirmed(shell, "htm_in")) return;
+  print_folder_notice(console, 32, "subfolder htm_in must be created");
+  ask_any_key_to_end(console);
+}
+
+}  // namespace
+
+void prepare_work_folders(Run& run, Console& console, Shell& shell) {
+  run_command_lines(shell, empty_output_lines);
+  if (count_text_file_names(shell) == 0) {
+    console.line();
+    print_folder_notice(console, 28, "Subfolder txt_in is empty");
+    ask_end_on_one(console);
+  }
+  recreate_staging_folder(console, shell);
+  console.line();
+  run.input_count = count_input_lines(shell);
+  if (run.input_count == 0) {
+    print_folder_notice(console, 18, "missing txt_in subfolder");
+    ask_any_key_to_end(console);
+  }
+  prepare_work_folder(shell, "txt_wrk", empty_txt_wrk_line, make_txt_wrk_line);
+  prepare_work_folder(shell, "htm_wrk", empty_htm_wrk_line, make_htm_wrk_line);
+  if (!folder_confirmed(shell, "txt_wrk")) {
+    print_folder_notice(console, 28, "Subfolder txt_wrk must be created.");
+    ask_any_key_to_end(console);
+  }
+}

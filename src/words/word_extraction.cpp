@@ -1,0 +1,79 @@
+#include "words/word_extraction.h"
+
+#include <string>
+#include <vector>
+
+#include "run/line_file.h"
+#include "run/quoted_record.h"
+#include "run/text.h"
+#include "words/tokenizer.h"
+#include "words/work_names.h"
+
+namespace {
+constexpr std::string_view list_pages_command = "dir /b page_*.htm > dir_02.txt";
+constexpr std::string_view page_listing = "dir_02.txt";
+constexpr std::string_view word_list_name = "wrd_01.txt";
+constexpr std::string_view trace_rule = "=================================================";
+
+std::vector<std::string> listed_pages(WorkFolder& folder) {
+  std::vector<std::string> pages;
+  LineReader listing(folder, page_listing);
+  for (std::string line; listing.next(line);) {
+    std::string name = lower_ascii(line);
+    if (contains(name, ".htm")) pages.push_back(std::move(name));
+  }
+  return pages;
+}
+
+// Writes the words of one page to the word list and the page's trace file.
+class PageCutter {
+ public:
+  PageCutter(WorkFolder& folder, LineWriter& word_list)
+      : folder_(folder), word_list_(word_list) {}
+
+  void cut(Tokenizer& tokenizer, const std::string& page) {
+    LineWriter trace(folder_, trace_file_name(page));
+    LineReader source(folder_, page);
+    tokenizer.start_page();
+    long long line_number = 0;
+    for (std::string line; source.next(line);) {
+      ++line_number;
+      if (!tokenizer.cut_line(line, words_)) continue;
+      trace.write(trace_rule);
+      trace.write(line);
+      std::string line_field = right_align(std::to_string(line_number), 10);
+      for (const Word& word : words_) write_word(trace, page, line_field, word);
+    }
+  }
+
+ private:
+  void write_word(LineWriter& trace, const std::string& page, const std::string& line_field,
+                  const Word& word) {
+    record_.clear();
+    append_record(record_, {word.text, page, line_field,
+                            right_align(std::to_string(word.start), 6), word.text});
+    word_list_.write(record_);
+    record_ = console_number(static_cast<long long>(word.scan_position));
+    pad_to_print_zone(record_);
+    record_ += word.text;
+    trace.write(record_);
+  }
+
+  WorkFolder& folder_;
+  LineWriter& word_list_;
+  std::vector<Word> words_;
+  std::string record_;
+};
+}  // namespace
+
+void extract_words(Console& console, Shell& shell) {
+  WorkFolder& folder = shell.folder();
+  shell.run_command(list_pages_command);
+  std::vector<std::string> pages = listed_pages(folder);
+  LineWriter word_list_writer(folder, word_list_name);
+  PageCutter cutter(folder, word_list_writer);
+  Tokenizer tokenizer;
+  for (const std::string& page : pages) cutter.cut(tokenizer, page);
+  word_list_writer.close();
+  console.line("processed 10%");
+}

@@ -1,0 +1,54 @@
+#include "words/word_lists.h"
+
+#include <gtest/gtest.h>
+
+#include "words/test_support/word_fixture.h"
+
+namespace {
+
+TEST(WordListsTest, GivesIdsNumbersAndOrderKeys) {
+  WordFixture f;
+  f.write_lines("wrd_01.txt", {
+      R"("Hello","page_01.htm","         1","     5","Hello")",
+      R"("&nbsp;&nbsp;","page_01.htm","         2","     5","&nbsp;&nbsp;")",
+      R"("hello","page_01.htm","         2","    19","hello")",
+      R"("Hello,","page_01.htm","         3","     5","Hello,")",
+      R"("abc","page_01.htm","         4","     5","abc")",
+      R"("abc","page_02.htm","         1","     5","abc")",
+      R"("HELLO","page_03.htm","         1","     5","HELLO")",
+      R"("x&Nbsp;y","page_03.htm","         2","     5","x&Nbsp;y")",
+  });
+  build_word_lists(f.console, f.shell);
+
+  // Case variants share an id; the id counts the records sorted by word.
+  EXPECT_EQ(f.lines("wrd_03.txt"), (std::vector<std::string>{
+      R"("page_01.htm","         4","     5","abc","id00000000")",
+      R"("page_02.htm","         1","     5","abc","id00000000")",
+      R"("page_01.htm","         1","     5","Hello","id00000002")",
+      R"("page_01.htm","         2","    19","hello","id00000002")",
+      R"("page_03.htm","         1","     5","HELLO","id00000002")",
+      R"("page_01.htm","         3","     5","Hello,","id00000005")",
+  }));
+  // Occurrences numbered across pages, in document order.
+  EXPECT_EQ(f.lines("wrd_06.txt"), (std::vector<std::string>{
+      R"("page_01.htm","         1","     5","Hello","id00000002","1")",
+      R"("page_01.htm","         2","    19","hello","id00000002","2")",
+      R"("page_01.htm","         3","     5","Hello,","id00000005","1")",
+      R"("page_01.htm","         4","     5","abc","id00000000","1")",
+      R"("page_02.htm","         1","     5","abc","id00000000","2")",
+      R"("page_03.htm","         1","     5","HELLO","id00000002","3")",
+  }));
+  // Highest occurrence numbers first, then by id.
+  EXPECT_EQ(f.lines("wrd_08.txt"), (std::vector<std::string>{
+      R"("99999997","id00000002","page_03.htm","         1","     5","HELLO","id00000002","3")",
+      R"("99999998","id00000000","page_02.htm","         1","     5","abc","id00000000","2")",
+      R"("99999998","id00000002","page_01.htm","         2","    19","hello","id00000002","2")",
+      R"("99999999","id00000000","page_01.htm","         4","     5","abc","id00000000","1")",
+      R"("99999999","id00000002","page_01.htm","         1","     5","Hello","id00000002","1")",
+      R"("99999999","id00000005","page_01.htm","         3","     5","Hello,","id00000005","1")",
+  }));
+  EXPECT_EQ(f.lines("wrd_07.txt").size(), 6u);
+  EXPECT_EQ(f.console.lines(), (std::vector<std::string>{"processed 20%", "processed 30%"}));
+}
+
+}  // namespace

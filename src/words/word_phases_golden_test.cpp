@@ -1,0 +1,172 @@
+// The four word-extraction phases on the inputs of the golden runs: the word
+// ids and per-group counts must be those of the expected index pages.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <sstream>
+
+#include "run/quoted_record.h"
+#include "run/text.h"
+#include "words/page_groups.h"
+#include "words/page_preparation.h"
+#include "words/test_support/word_fixture.h"
+#include "words/word_extraction.h"
+#include "words/word_lists.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct WordEntry {
+  std::string lw;
+  std::map<int, int> counts;  // group -> occurrences (-1: not shown)
+  bool operator==(const WordEntry& other) const {
+    return lw == other.lw && counts == other.counts;
+  }
+};
+using WordTable = std::map<std::string, WordEntry>;
+
+void PrintTo(const WordEntry& entry, std::ostream* out) {
+  *out << entry.lw;
+  for (const auto& [g, count] : entry.counts) *out << " g" << g << ":" << count;
+}
+
+std::vector<std::string> file_lines(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(in, line);) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    lines.push_back(line);
+  }
+  return lines;
+}
+
+const std::vector<std::string> promotional_page = {
+    "<html>", "<head>",
+    "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=UTF-8\">",
+    "<title>advertising message</title>", "</head>", "<body>", "<br>",
+    "<br> <b> PROMOTE YOUR BRAND WITH OUR PROGRAMS </b>", "<br>",
+    "<br> Our programs are intended for companis who want to consolidate their brand through "
+    "free distribution of the programs.",
+    "<br> Advertising messages and search links in the programs are tailored to each customer "
+    "individually.",
+    "<br>", "<br> PLACEMENT OF ADVERTISING MESSAGES",
+    "<br> The programs read advertising messages from the web address specified by the buyer "
+    "when ordering.",
+    "<br> Advertisement messages are placed in the all-words index and other output files.",
+    "<br>", "<br> GOOGLE SEARCH PHRASES",
+    "<br> The programs generate Google search strings for all words in the all-words index and "
+    "target the web address specified by the buyer when ordering.",
+    "<br>",
+    "<br> Remember: the all-words index file is accessible while reading output file, just by "
+    "double-clicking on any word.",
+    "<br> More info at:",
+    "<br> <a href=\"https://www.quorvane.example/\">https://www.quorvane.example/</a>", "<br>",
+    "</body>", "<br>", "<br>", "</html>"};
+
+// The staged folder: the promotional page and one converted page per input.
+void stage_inputs(WordFixture& f, const fs::path& txt_in) {
+  f.write_lines("htm_in/f_promote.htm", promotional_page);
+  for (const auto& entry : fs::directory_iterator(txt_in)) {
+    std::string stem = entry.path().stem().string();
+    for (char& c : stem) {
+      if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+    }
+    std::vector<std::string> page = {
+        "<HTML>", "<head>",
+        "<meta http-equiv=\"content-type\"  content=\"text/HTML; charset=utf-8\">", "<title>",
+        "htm_wrk\\" + stem + ".htm", "</title>", "</head>", "<body>", "<pre>"};
+    for (const auto& line : file_lines(entry.path())) page.emplace_back(rtrim_blanks(line));
+    for (const char* closing : {"</pre>", "</body>", "</html>"}) page.emplace_back(closing);
+    f.write_lines("htm_in/" + stem + ".htm", page);
+  }
+}
+
+// Words of the expected index page: each word line followed by one link line
+// per group that holds it.
+WordTable expected_words(const fs::path& index_page) {
+  static const std::regex link(
+      R"re(&nbsp;&nbsp;<a href="i_(\d+)\.htm#(id\d{8})" id="id\d{8}">\(i_\d+(,&nbsp;&nbsp;(\d+))?\)</a>)re");
+  WordTable table;
+  std::string word;
+  for (const auto& line : file_lines(index_page)) {
+    std::smatch m;
+    if (!std::regex_match(line, m, link)) {
+      word = line;
+      continue;
+    }
+    WordEntry& entry = table[m[2]];
+    entry.lw = lower_ascii(word);
+    entry.counts[std::stoi(m[1])] = m[4].matched ? std::stoi(m[4]) : -1;
+  }
+  return table;
+}
+
+// The same from "wrd_15.txt" (id, group field, page, line, pos, word, n),
+// leaving out the counts the expected page does not show.
+WordTable built_words(const WordFixture& f, const WordTable& expected) {
+  WordTable table;
+  for (const auto& line : f.lines("wrd_15.txt")) {
+    std::vector<std::string> r = parse_record(line);
+    WordEntry& entry = table[r[0]];
+    entry.lw = lower_ascii(r[5]);
+    ++entry.counts[std::stoi(r[1])];
+  }
+  for (auto& [id, entry] : table) {
+    auto found = expected.find(id);
+    if (found == expected.end()) continue;
+    for (auto& [g, count] : entry.counts) {
+      auto shown = found->second.counts.find(g);
+      if (shown != found->second.counts.end() && shown->second == -1) count = -1;
+    }
+  }
+  return table;
+}
+
+class WordPhasesGoldenTest : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(WordPhasesGoldenTest, IdsAndCountsMatchTheIndexPage) {
+  fs::path golden = fs::path(GOLDEN_ROOT) / GetParam();
+  WordFixture f;
+  stage_inputs(f, golden / "txt_in");
+  ::Run run;
+  run.input_count = static_cast<int>(std::distance(fs::directory_iterator(golden / "txt_in"),
+                                                   fs::directory_iterator()));
+  prepare_pages(run, f.console, f.shell);
+  extract_words(f.console, f.shell);
+  build_word_lists(f.console, f.shell);
+  build_page_groups(run, f.console, f.shell);
+
+  WordTable expected = expected_words(golden / "expected" / "htm_out" / "index.htm");
+  ASSERT_FALSE(expected.empty());
+  EXPECT_EQ(built_words(f, expected), expected);
+  EXPECT_EQ(run.group_count, run.input_count == 1 ? 1 : 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(GoldenRuns, WordPhasesGoldenTest,
+                         ::testing::Values("single-file", "three-files-two-groups",
+                                           "long-lines-comma-target"));
+
+TEST(WordPhasesGoldenTest, NextPageCrossesGroups) {
+  fs::path golden = fs::path(GOLDEN_ROOT) / "three-files-two-groups";
+  WordFixture f;
+  stage_inputs(f, golden / "txt_in");
+  ::Run run;
+  run.input_count = 3;
+  prepare_pages(run, f.console, f.shell);
+  extract_words(f.console, f.shell);
+  build_word_lists(f.console, f.shell);
+  build_page_groups(run, f.console, f.shell);
+
+  // "shared" stands on page 3 (group 1) and page 4 (group 2).
+  std::vector<std::string> shared;
+  for (const auto& line : f.lines("wrd_24_1.txt")) {
+    if (contains(line, "\"shared\"")) shared.push_back(parse_record(line)[6]);
+  }
+  EXPECT_EQ(shared, (std::vector<std::string>{"page_04.htm"}));
+}
+
+}  // namespace

@@ -1,0 +1,40 @@
+// Names of the word-extraction work files and the numbered fields built from
+// page and group numbers. Every file name of these phases is made here.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// "page_" + k zero-padded to the width of `page_pad` + ".htm".
+std::string page_file_name(long long k, const std::string& page_pad);
+
+// The page's name up to its first ".htm", followed by "_01.htm".
+std::string intermediate_page_name(std::string_view page);
+
+// The page's name with ".txt" in place of its first ".htm" and what follows.
+std::string trace_file_name(std::string_view page);
+
+// The characters of a page name from the sixth up to its first ".htm"
+// ("01" for page_01.htm).
+std::string page_number_text(std::string_view page);
+
+// `prefix` + g + ".txt", e.g. numbered_list_name("wrd_11_", 2) = "wrd_11_2.txt".
+std::string numbered_list_name(std::string_view prefix, long long g);
+
+// "group_search_" + g + ".txt": the pages of group g.
+std::string group_file_name(long long g);
+
+// "wrd_10_" + page number text + ".txt": the occurrences of one page.
+std::string page_list_name(std::string_view page);
+
+// Word id + ".txt": the occurrences of one word.
+std::string occurrence_file_name(std::string_view id);
+
+// "id" + the number in 8 digits.
+std::string word_id(long long number);
+
+// 100000000 - n in 8 digits: sorts higher occurrence numbers first.
+std::string order_key(long long n);
+
+// The group number right-aligned in 5 characters.
+std::string group_field(long long g);
