@@ -240,11 +240,19 @@ bool WorkFolder::rename(const fs::path& from, const fs::path& to) {
   return true;
 }
 
+// The bytes are copied through streams: replacing an existing file with
+// std::filesystem::copy_file fails on some systems ("File exists").
 bool WorkFolder::copy_file(const fs::path& from, const fs::path& to) {
   if (!is_file(from) || is_folder(to)) return false;
   std::error_code ec;
-  fs::copy_file(from, to, fs::copy_options::overwrite_existing, ec);
-  if (ec) return false;
-  note_added(to);
-  return true;
+  if (fs::exists(to, ec) && fs::equivalent(from, to, ec)) return false;  // would empty it
+  std::ifstream in;
+  std::ofstream out;
+  if (!open_for_reading(from, in) || !open_for_writing(to, out, false)) return false;
+  std::vector<char> buffer(1 << 16);
+  while (in.read(buffer.data(), static_cast<std::streamsize>(buffer.size())) || in.gcount() > 0) {
+    out.write(buffer.data(), in.gcount());
+  }
+  out.close();
+  return !in.bad() && !out.fail();
 }
