@@ -20,4 +20,4 @@ trap 'wineserver -k </dev/null >/dev/null 2>&1 || true' EXIT
 wineboot --init </dev/null >/dev/null 2>&1
 
 E2E_PROGRAM_EXE="$PWD/build-windows/quorvane_free_01_030.exe" E2E_LAUNCHER=wine \
-  build/unit_tests --gtest_filter='Golden*:StartUpRun*' </dev/null
+  build/unit_tests --gtest_filter='Golden/GoldenRun.*:StartUpRun.*:Runs/BothSystems.*' </dev/null

@@ -78,23 +78,27 @@ std::vector<std::string> ProgramRun::console_lines() const {
   return splitter.lines();
 }
 
+ProgramUnderTest ProgramUnderTest::built() { return {PROGRAM_EXE, ""}; }
+
+ProgramUnderTest ProgramUnderTest::chosen() {
+  return {environment_or("E2E_PROGRAM_EXE", PROGRAM_EXE), environment_or("E2E_LAUNCHER", "")};
+}
+
 ProgramRun run_program_in(const TempFolder& folder, const std::string& program_name,
-                          const std::string& answers) {
-  std::string launcher = environment_or("E2E_LAUNCHER", "");
-  fs::copy_file(environment_or("E2E_PROGRAM_EXE", PROGRAM_EXE), folder.path() / program_name,
-                fs::copy_options::overwrite_existing);
+                          const std::string& answers, const ProgramUnderTest& program) {
+  fs::copy_file(program.file, folder.path() / program_name, fs::copy_options::overwrite_existing);
   // Answers and output live beside the folder, so that the run sees only its own files.
   fs::path answers_file = folder.path().string() + ".answers";
   fs::path output_file = folder.path().string() + ".out";
   std::ofstream(answers_file, std::ios::binary) << answers;
-  std::string command = "cd '" + folder.path().string() + "' && " + launcher + " './" +
+  std::string command = "cd '" + folder.path().string() + "' && " + program.launcher + " './" +
                         program_name + "' < '" + answers_file.string() + "' > '" +
                         output_file.string() + "'";
   ProgramRun run;
   int status = std::system(command.c_str());
   run.exit_status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   run.console = read_bytes(output_file);
-  if (!launcher.empty()) run.console = as_started_directly(run.console, program_name);
+  if (!program.launcher.empty()) run.console = as_started_directly(run.console, program_name);
   fs::remove(answers_file);
   fs::remove(output_file);
   return run;

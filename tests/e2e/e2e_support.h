@@ -15,12 +15,24 @@ struct ProgramRun {
   std::vector<std::string> console_lines() const;  // cut at CR LF, a form feed as "<CLS>"
 };
 
-// Copies the built program into `folder` as `program_name` and runs it there
-// as "./NAME" with `answers` on standard input. With E2E_PROGRAM_EXE and
-// E2E_LAUNCHER set (the Windows build and wine), that program is copied and
-// run as "LAUNCHER ./NAME" instead.
+// The program file a run starts, and the command that starts it ("" for a
+// direct start).
+struct ProgramUnderTest {
+  std::string file;
+  std::string launcher;
+
+  // The program built beside the tests, started directly.
+  static ProgramUnderTest built();
+  // The one named by E2E_PROGRAM_EXE, started through E2E_LAUNCHER (the
+  // Windows build under wine) when these are set; else the built one.
+  static ProgramUnderTest chosen();
+};
+
+// Copies the program into `folder` as `program_name` and runs it there as
+// "./NAME" (or "LAUNCHER ./NAME") with `answers` on standard input.
 ProgramRun run_program_in(const TempFolder& folder, const std::string& program_name,
-                          const std::string& answers);
+                          const std::string& answers,
+                          const ProgramUnderTest& program = ProgramUnderTest::chosen());
 
 // Copies a folder tree (e.g. a txt_in fixture) into the temporary folder.
 void copy_tree(const std::filesystem::path& from, const std::filesystem::path& to);
