@@ -1,6 +1,7 @@
 #include "params/promotional_page.h"
 
 #include "run/line_file.h"
+#include "run/maker_info.h"
 
 namespace {
 
@@ -32,19 +33,19 @@ std::vector<std::string> promotional_body_lines() {
       "<br> Remember: the all-words index file is accessible while reading output file, just by "
       "double-clicking on any word.",
       "<br> More info at:",
-      std::string("<br> <a href=\"") + maker_info_address + "\">" + maker_info_address + "</a>",
+      "<br> " + maker_info_link(),
       "<br>",
   };
 }
 
+std::string charset_meta_line(const std::string& code_page) {
+  return "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=" + code_page + "\">";
+}
+
 std::vector<std::string> promotional_page_lines(const std::string& code_page) {
   std::vector<std::string> lines = {
-      "<html>",
-      "<head>",
-      "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=" + code_page + "\">",
-      "<title>advertising message</title>",
-      "</head>",
-      "<body>",
+      "<html>",  "<head>", charset_meta_line(code_page), "<title>advertising message</title>",
+      "</head>", "<body>",
   };
   for (std::string& line : promotional_body_lines()) lines.push_back(std::move(line));
   for (const char* line : {"</body>", "<br>", "<br>", "</html>"}) lines.emplace_back(line);

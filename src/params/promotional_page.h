@@ -9,8 +9,9 @@
 
 void write_promotional_page(const Run& run, Shell& shell);
 
-// The address of the maker's information page.
-constexpr const char* maker_info_address = "https://www.quorvane.example/";
+// The content-type meta line that names `code_page`, as every generated
+// page but the converted ones carries it.
+std::string charset_meta_line(const std::string& code_page);
 
 // The 27 lines of the promotional page; its meta line names `code_page`.
 std::vector<std::string> promotional_page_lines(const std::string& code_page);

@@ -6,6 +6,7 @@
 #include "render/page_files.h"
 #include "render/page_renderer.h"
 #include "run/line_file.h"
+#include "run/listing.h"
 #include "run/text.h"
 
 namespace {
@@ -25,18 +26,8 @@ constexpr std::string_view restore_lists = "copy wrd_24\\*.txt > out_null.list";
 constexpr std::string_view copy_verb = "copy ";
 constexpr std::string_view to_sink = " > out_null.list";
 
-// The folder counts as present when any listed name contains its name.
-bool work_folder_exists(Shell& shell) {
-  shell.run_command(list_folders);
-  LineReader listing(shell.folder(), folder_listing);
-  for (std::string line; listing.next(line);) {
-    if (contains(lower_ascii(line), work_folder_name)) return true;
-  }
-  return false;
-}
-
 void prepare_work_folder(Shell& shell) {
-  if (work_folder_exists(shell)) {
+  if (folder_listed(shell, list_folders, folder_listing, work_folder_name)) {
     shell.run_command(fill_work_folder);
     shell.run_command(empty_work_folder);
   } else {

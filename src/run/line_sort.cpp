@@ -12,17 +12,6 @@ bool byte_order(std::string_view a, std::string_view b) {
   return a < b;  // char_traits<char> compares as unsigned char
 }
 
-bool shell_order(std::string_view a, std::string_view b) {
-  std::size_t n = std::min(a.size(), b.size());
-  for (std::size_t i = 0; i < n; ++i) {
-    auto la = static_cast<unsigned char>(lower_ascii(a[i]));
-    auto lb = static_cast<unsigned char>(lower_ascii(b[i]));
-    if (la != lb) return la < lb;
-  }
-  if (a.size() != b.size()) return a.size() < b.size();
-  return a < b;
-}
-
 namespace {
 
 void remove_files(WorkFolder& folder, const std::vector<std::string>& names) {

@@ -15,8 +15,6 @@ using LineOrder = bool (*)(std::string_view a, std::string_view b);
 
 // Unsigned byte comparison; a line that begins a longer one is the smaller.
 bool byte_order(std::string_view a, std::string_view b);
-// The shell's collation: ASCII-lower-cased bytes, ties broken by the raw bytes.
-bool shell_order(std::string_view a, std::string_view b);
 
 struct LineSortPlan {
   LineOrder order = byte_order;

@@ -6,6 +6,7 @@
 #include <random>
 
 #include "run/test_support/temp_folder.h"
+#include "run/text.h"
 
 namespace {
 
@@ -64,8 +65,8 @@ TEST(LineOrder, ShellOrderFoldsAsciiCaseThenBreaksTiesByBytes) {
       {"z", "\xC3\xA4"},    // no folding beyond ASCII
   };
   for (const auto& [small, large] : rows) {
-    EXPECT_TRUE(shell_order(small, large)) << small << " < " << large;
-    EXPECT_FALSE(shell_order(large, small)) << small << " < " << large;
+    EXPECT_TRUE(case_folded_order(small, large)) << small << " < " << large;
+    EXPECT_FALSE(case_folded_order(large, small)) << small << " < " << large;
   }
 }
 
@@ -114,7 +115,7 @@ TEST_F(LineSort, EqualLinesKeepInputOrderThroughEveryPass) {
 TEST_F(LineSort, ShellOrderCollation) {
   temp.write("in.txt", "beta\nAlpha\nalpha\nBETA\n_x\n");
   LineSortPlan plan = small_plan(2, 2);
-  plan.order = shell_order;
+  plan.order = case_folded_order;
   sort_line_file(folder, "in.txt", "out.txt", plan);
   EXPECT_EQ(temp.read("out.txt"), "_x\r\nAlpha\r\nalpha\r\nBETA\r\nbeta\r\n");
 }

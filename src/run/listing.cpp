@@ -33,13 +33,17 @@ void clear_folder(Shell& shell, std::string_view folder) {
   shell.run_command("rd " + name + " > out_null.list");
 }
 
-void delete_by_listing(Shell& shell, std::string_view pattern, std::string_view prefix) {
-  shell.run_command("dir /b " + std::string(pattern) + " > dir_01.txt");
-  WorkFolder& folder = shell.folder();
-  LineReader reader(folder, "dir_01.txt");
+void delete_by_listing(Shell& shell, std::string_view listing_line, std::string_view folder) {
+  shell.run_command(listing_line);
+  WorkFolder& work_folder = shell.folder();
+  std::optional<std::filesystem::path> listed_folder =
+      folder.empty() ? work_folder.root() : work_folder.resolve(folder);
+  if (!listed_folder) return;
+  LineReader reader(work_folder, "dir_01.txt");
   for (std::string line; reader.next(line);) {
-    auto host = folder.resolve(std::string(prefix) + lower_ascii(line));
-    if (host) folder.remove_file(*host);
+    if (auto entry = work_folder.find_entry(*listed_folder, lower_ascii(line))) {
+      work_folder.remove_file(*entry);
+    }
   }
 }
 

@@ -24,9 +24,12 @@ std::vector<bool> folders_listed_long(Shell& shell, const std::vector<std::strin
 // holds a file), "del /q F\*.* > out_null.list", "rd F > out_null.list".
 void clear_folder(Shell& shell, std::string_view folder);
 
-// Deletes every file that "dir /b " + pattern + " > dir_01.txt" lists, each
-// name lower-cased and put behind `prefix` (e.g. "htm_out\").
-void delete_by_listing(Shell& shell, std::string_view pattern, std::string_view prefix = {});
+// Runs `listing_line` (a "dir /b PATTERN > dir_01.txt" line) and deletes every
+// file listed in "dir_01.txt", its name lower-cased, in the folder `folder`
+// ("" for the program folder, e.g. "htm_out" for "htm_out\*.*"). A listed name
+// is one entry of that folder even when it holds a backslash, so a file named
+// "txt_in\a.txt" never costs the input txt_in\a.txt. Folders are not deleted.
+void delete_by_listing(Shell& shell, std::string_view listing_line, std::string_view folder = {});
 
 // The lines of a listing file whose left-trimmed text is not empty.
 int count_non_blank_lines(const WorkFolder& folder, std::string_view path);

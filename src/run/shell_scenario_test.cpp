@@ -79,7 +79,7 @@ TEST(ShellScenario, CollectionLeavesOnlyTheDocumentBase) {
   run_all(box, {"copy files_list.htm htm_out\\ > out_null.list", "copy i_*.htm htm_out\\ > out_null.list",
                 "copy index.htm htm_out\\ > out_null.list", "copy s_*.htm htm_out\\ > out_null.list",
                 "del /q *.htm*", "del /q *.list"});
-  delete_by_listing(box.shell, "*.txt");
+  delete_by_listing(box.shell, "dir /b *.txt > dir_01.txt");
   for (const char* name : {"htm_in", "htm_ndx\\htm_in", "htm_ndx", "htm_wrk", "txt_wrk", "wrd_24"}) {
     box.run("dir /b /s " + std::string(name) + "\\*.* > dir_01.txt");
     for (const auto& line : box.lines_of("dir_01.txt")) {

@@ -80,7 +80,7 @@ constexpr std::string_view sort_result_name = "shell_sort_result.tmp";
 
 LineSortPlan shell_sort_plan() {
   LineSortPlan plan;
-  plan.order = shell_order;
+  plan.order = case_folded_order;
   plan.chunk_name = [](std::size_t n) {
     return std::string(sort_run_prefix) + std::to_string(n) + ".tmp";
   };

@@ -4,12 +4,12 @@
 #include <vector>
 
 #include "run/key_prompt.h"
+#include "run/maker_info.h"
 #include "run/text.h"
 
 namespace {
 
 const std::string default_program_name = "quorvane_free_01_030.exe";
-const std::string info_page = "https://www.quorvane.example/";
 
 struct AddressMarker {
   std::string_view marker;
@@ -50,7 +50,7 @@ void show_banner_and_terms(const Run& run, Console& console) {
                "The makers are not liable for any damage arising from its use.", "",
                "You may use the program free of charge for personal or non-profit purposes.",
                "You may not:", "- sell the program or the document bases it creates as a product,",
-               "- change the program or remove its notices.", "", "Info: " + info_page, "", rule,
+               "- change the program or remove its notices.", "", std::string("Info: ") + maker_info_address, "", rule,
                "Do you accept the terms of use?", ""});
   ask_accept_terms(console);
 }

@@ -20,6 +20,17 @@ std::string lower_ascii(std::string_view text) {
   return lowered;
 }
 
+bool case_folded_order(std::string_view a, std::string_view b) {
+  std::size_t n = a.size() < b.size() ? a.size() : b.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    auto la = static_cast<unsigned char>(lower_ascii(a[i]));
+    auto lb = static_cast<unsigned char>(lower_ascii(b[i]));
+    if (la != lb) return la < lb;
+  }
+  if (a.size() != b.size()) return a.size() < b.size();
+  return a < b;
+}
+
 bool starts_with(std::string_view text, std::string_view prefix) {
   return text.substr(0, prefix.size()) == prefix;
 }

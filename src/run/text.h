@@ -15,6 +15,10 @@ std::string_view trim_blanks(std::string_view text);
 std::string lower_ascii(std::string_view text);
 char lower_ascii(char c);
 
+// The order of listings and of the shell's sort: ASCII-lower-cased bytes
+// compared unsigned, ties broken by the raw bytes.
+bool case_folded_order(std::string_view a, std::string_view b);
+
 // Plain substring test, case-sensitive.
 inline bool contains(std::string_view text, std::string_view part) {
   return text.find(part) != std::string_view::npos;

@@ -46,17 +46,6 @@ std::string host_text(const fs::path& path) {
 
 fs::path host_path(std::string_view utf8) { return fs::u8path(utf8.begin(), utf8.end()); }
 
-bool listing_order(const std::string& a, const std::string& b) {
-  std::size_t n = std::min(a.size(), b.size());
-  for (std::size_t i = 0; i < n; ++i) {
-    auto la = static_cast<unsigned char>(lower_ascii(a[i]));
-    auto lb = static_cast<unsigned char>(lower_ascii(b[i]));
-    if (la != lb) return la < lb;
-  }
-  if (a.size() != b.size()) return a.size() < b.size();
-  return a < b;
-}
-
 WorkFolder::WorkFolder(const fs::path& root) {
   std::error_code ec;
   root_ = fs::weakly_canonical(fs::absolute(root, ec), ec);
@@ -113,6 +102,13 @@ std::optional<fs::path> WorkFolder::resolve(std::string_view path) const {
   return current;
 }
 
+std::optional<fs::path> WorkFolder::find_entry(const fs::path& folder, std::string_view name) const {
+  if (name.empty()) return std::nullopt;
+  std::optional<std::string> found = find_name(folder, std::string(name));
+  if (!found) return std::nullopt;
+  return folder / host_path(*found);
+}
+
 std::optional<std::string> WorkFolder::find_name(const fs::path& folder,
                                                  const std::string& name) const {
   std::error_code ec;
@@ -124,7 +120,7 @@ std::optional<std::string> WorkFolder::find_name(const fs::path& folder,
   if (it == index.by_lower_name.end() || it->second.empty()) return std::nullopt;
   const std::vector<std::string>& names = it->second;
   if (std::find(names.begin(), names.end(), name) != names.end()) return name;
-  return *std::min_element(names.begin(), names.end(), listing_order);
+  return *std::min_element(names.begin(), names.end(), case_folded_order);
 }
 
 WorkFolder::NameIndex& WorkFolder::fresh_index(const fs::path& folder) const {
@@ -174,7 +170,7 @@ std::vector<FolderEntry> WorkFolder::list(const fs::path& folder) const {
     entries.push_back(std::move(entry));
   }
   std::sort(entries.begin(), entries.end(),
-            [](const FolderEntry& a, const FolderEntry& b) { return listing_order(a.name, b.name); });
+            [](const FolderEntry& a, const FolderEntry& b) { return case_folded_order(a.name, b.name); });
   return entries;
 }
 

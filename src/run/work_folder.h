@@ -27,10 +27,6 @@ struct FolderEntry {
   std::filesystem::file_time_type modified;
 };
 
-// Listing order: names ordered by their ASCII-lower-cased bytes (unsigned),
-// ties broken by the raw bytes.
-bool listing_order(const std::string& a, const std::string& b);
-
 class WorkFolder {
  public:
   // `root` must name an existing folder.
@@ -45,7 +41,13 @@ class WorkFolder {
   // written, so the result also names files and folders still to be made.
   std::optional<std::filesystem::path> resolve(std::string_view path) const;
 
-  // Entries of a host folder in listing order; empty when it is no folder.
+  // Host path of the existing entry `name` (one name, taken literally even when
+  // it holds a backslash) of a host folder, matched as resolve matches one
+  // component; nothing when there is no such entry.
+  std::optional<std::filesystem::path> find_entry(const std::filesystem::path& folder,
+                                                  std::string_view name) const;
+
+  // Entries of a host folder in listing order (case_folded_order of run/text.h); empty when it is no folder.
   std::vector<FolderEntry> list(const std::filesystem::path& folder) const;
 
   bool is_file(const std::filesystem::path& host) const;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "run/test_support/temp_folder.h"
+#include "run/text.h"
 
 TEST(WorkFolder, ResolvesEachComponentWithoutRegardToCase) {
   TempFolder temp;
@@ -83,7 +84,7 @@ TEST(WorkFolder, CopyReplacesTargetsButNeverEmptiesItsSource) {
 
 TEST(WorkFolder, ListingOrderFoldsCaseThenRawBytes) {
   std::vector<std::string> names = {"b.txt", "B.txt", "a_b", "A.txt", "a.txt", "\xC3\xBC.txt"};
-  std::sort(names.begin(), names.end(), listing_order);
+  std::sort(names.begin(), names.end(), case_folded_order);
   EXPECT_EQ(names, (std::vector<std::string>{"A.txt", "a.txt", "a_b", "B.txt", "b.txt",
                                              "\xC3\xBC.txt"}));
 }

@@ -4,6 +4,7 @@
 
 #include "run/key_prompt.h"
 #include "run/line_file.h"
+#include "run/maker_info.h"
 #include "run/listing.h"
 #include "run/text.h"
 #include "site/site_blocks.h"
@@ -22,6 +23,7 @@ const char* const copy_generated_pages[] = {
 };
 const char* const delete_pages = "del /q *.htm*";
 const char* const delete_lists = "del /q *.list";
+const char* const text_file_listing_line = "dir /b *.txt > dir_01.txt";
 const char* const work_folders[] = {"htm_in", "htm_ndx\\htm_in", "htm_ndx",
                                     "htm_wrk", "txt_wrk", "wrd_24"};
 const char* const leave_folder = "cd ..";
@@ -48,7 +50,7 @@ void copy_rendered_pages(Shell& shell) {
 void delete_work_files(Shell& shell) {
   shell.run_command(delete_pages);
   shell.run_command(delete_lists);
-  delete_by_listing(shell, "*.txt");
+  delete_by_listing(shell, text_file_listing_line);
 }
 
 // Deletes every file below `folder` by its full listed path, then the folder.
@@ -74,7 +76,7 @@ void show_results(Console& console) {
   console.line("view subfolder: \\htm_out");
   console.line("view files: page*.htm, index*.htm, i_*.htm, s_*.htm");
   console.line("You can access the index of all words by double-clicking on any word.");
-  console.line(std::string("details: ") + maker_address);
+  console.line(std::string("details: ") + maker_info_address);
   console.line();
 }
 

@@ -10,8 +10,6 @@
 #include "run/line_file.h"
 #include "run/run.h"
 
-// The maker's information page, linked from the blocks and the results screen.
-extern const char* const maker_address;
 // Scheme and host of every web-search link; the query follows "?q=".
 extern const char* const web_search_prefix;
 

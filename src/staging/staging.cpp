@@ -6,7 +6,6 @@
 #include "run/listing.h"
 #include "staging/command_lines.h"
 #include "staging/folder_notice.h"
-#include "staging/listed_deletion.h"
 #include "staging/target_address.h"
 
 namespace {
@@ -28,8 +27,8 @@ constexpr std::string_view make_folders_lines[] = {"md htm_in > out_null.list",
 constexpr std::string_view example_address = "www.example.com";
 
 void delete_old_outputs(Shell& shell) {
-  for (std::string_view line : old_output_listing_lines) delete_listed_files(shell, line);
-  delete_listed_files(shell, output_folder_listing_line, "htm_out\\");
+  for (std::string_view line : old_output_listing_lines) delete_by_listing(shell, line);
+  delete_by_listing(shell, output_folder_listing_line, "htm_out");
   if (folder_listed(shell, bare_listing_line, bare_listing_file, "htm_out")) {
     clear_folder(shell, "htm_out");
   }

@@ -8,6 +8,7 @@
 #include <regex>
 #include <sstream>
 
+#include "params/promotional_page.h"
 #include "run/quoted_record.h"
 #include "run/text.h"
 #include "words/page_groups.h"
@@ -44,32 +45,9 @@ std::vector<std::string> file_lines(const fs::path& path) {
   return lines;
 }
 
-const std::vector<std::string> promotional_page = {
-    "<html>", "<head>",
-    "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=UTF-8\">",
-    "<title>advertising message</title>", "</head>", "<body>", "<br>",
-    "<br> <b> PROMOTE YOUR BRAND WITH OUR PROGRAMS </b>", "<br>",
-    "<br> Our programs are intended for companis who want to consolidate their brand through "
-    "free distribution of the programs.",
-    "<br> Advertising messages and search links in the programs are tailored to each customer "
-    "individually.",
-    "<br>", "<br> PLACEMENT OF ADVERTISING MESSAGES",
-    "<br> The programs read advertising messages from the web address specified by the buyer "
-    "when ordering.",
-    "<br> Advertisement messages are placed in the all-words index and other output files.",
-    "<br>", "<br> GOOGLE SEARCH PHRASES",
-    "<br> The programs generate Google search strings for all words in the all-words index and "
-    "target the web address specified by the buyer when ordering.",
-    "<br>",
-    "<br> Remember: the all-words index file is accessible while reading output file, just by "
-    "double-clicking on any word.",
-    "<br> More info at:",
-    "<br> <a href=\"https://www.quorvane.example/\">https://www.quorvane.example/</a>", "<br>",
-    "</body>", "<br>", "<br>", "</html>"};
-
 // The staged folder: the promotional page and one converted page per input.
 void stage_inputs(WordFixture& f, const fs::path& txt_in) {
-  f.write_lines("htm_in/f_promote.htm", promotional_page);
+  f.write_lines("htm_in/f_promote.htm", promotional_page_lines("UTF-8"));
   for (const auto& entry : fs::directory_iterator(txt_in)) {
     std::string stem = entry.path().stem().string();
     for (char& c : stem) {

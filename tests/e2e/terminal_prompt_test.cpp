@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <csignal>
 #include <string>
 
 #include "e2e/e2e_support.h"
@@ -42,17 +43,23 @@ class TerminalRun {
   bool wait_for(const std::string& text) {
     auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     while (output_.find(text, consumed_) == std::string::npos) {
-      if (std::chrono::steady_clock::now() > deadline || !read_some()) return false;
+      if (std::chrono::steady_clock::now() > deadline || read_some() == Read::closed) return false;
     }
     consumed_ = output_.find(text, consumed_) + text.size();
     return true;
   }
   void send(const std::string& keys) { (void)!write(master_, keys.data(), keys.size()); }
   int wait_exit() {
+    // The test keeps the terminal's other end open, so the end of the program
+    // shows as its exit, not as the end of the output.
     int status = 0;
-    while (read_some()) {
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (waitpid(child_, &status, WNOHANG) == 0) {
+      if (std::chrono::steady_clock::now() > deadline) kill(child_, SIGKILL);
+      read_some();
     }
-    waitpid(child_, &status, 0);
+    while (read_some() == Read::data) {
+    }
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
   const std::string& output() const { return output_; }
@@ -63,14 +70,18 @@ class TerminalRun {
   }
 
  private:
-  bool read_some() {
+  enum class Read { data, nothing_yet, closed };
+
+  // Waits a little for output; `closed` once the program has ended.
+  Read read_some() {
     pollfd ready{master_, POLLIN, 0};
-    if (poll(&ready, 1, 1000) <= 0) return false;
+    int polled = poll(&ready, 1, 200);
+    if (polled == 0) return Read::nothing_yet;
     char bytes[4096];
-    ssize_t count = read(master_, bytes, sizeof bytes);
-    if (count <= 0) return false;
+    ssize_t count = polled < 0 ? -1 : read(master_, bytes, sizeof bytes);
+    if (count <= 0) return Read::closed;
     output_.append(bytes, static_cast<std::size_t>(count));
-    return true;
+    return Read::data;
   }
 
   int master_ = -1;
