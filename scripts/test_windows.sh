@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Cross-builds the Windows program with MinGW-w64 into build-windows/ and runs
 # the end-to-end scenarios with it under wine: the same answers piped in, the
-# same expected files, the same comparison as for the Linux build (which
-# scripts/build.sh must have built first: its unit_tests drives the runs).
+# same expected files, the same comparison as for the Linux build, whose
+# unit_tests drives the runs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install_deps.sh g++-mingw-w64-x86-64 wine64 wine
+scripts/build.sh
 
 cmake -S . -B build-windows -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake >/dev/null
