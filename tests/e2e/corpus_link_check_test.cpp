@@ -1,6 +1,7 @@
-// The document base of a real corpus, built by the program, checked for broken
-// local links. The corpus is made by "bench/make_corpus.sh kjv DEST"; without
-// it the test is skipped.
+// Document bases built by the program from awkward inputs, checked for broken
+// local links: input names that clash or need cleaning, and a real corpus. The
+// corpus is made by "bench/make_corpus.sh kjv DEST"; without it its test is
+// skipped.
 #include <gtest/gtest.h>
 
 #include "e2e/e2e_support.h"
@@ -11,6 +12,24 @@ namespace fs = std::filesystem;
 namespace {
 
 const char* const kjv_corpus = "/tmp/builder_bench/corpus/kjv/txt_in";
+
+TEST(CorpusLinkCheck, OddInputNamesGiveOnePageEachAndNoBrokenLinks) {
+  TempFolder folder;
+  const char* const names[] = {"a.txt", "A.txt", "page_1.txt", "empty.txt", "\xC3\xBC" "ber \"q\".txt",
+                               "Report 2024.TXT"};
+  for (const char* name : names) folder.write(std::string("txt_in/") + name, "words in the file\n");
+  folder.write("txt_in/empty.txt", "");
+  ProgramRun run = run_program_in(folder, "www.example.com.exe", "1\n1\n1\n1\n\n\n");
+  ASSERT_EQ(run.exit_status, 0);
+  std::vector<std::string> pages;
+  for (const auto& name : top_level_names(folder.path() / "htm_out")) {
+    if (name.rfind("page_", 0) == 0) pages.push_back(name);
+  }
+  EXPECT_EQ(pages.size(), 1 + std::size(names));
+  EXPECT_EQ(broken_links(folder.path() / "htm_out"), std::vector<std::string>{});
+  EXPECT_EQ(top_level_names(folder.path()),
+            (std::vector<std::string>{"dir_01.txt", "htm_out/", "txt_in/", "www.example.com.exe"}));
+}
 
 TEST(CorpusLinkCheck, KjvDocumentBaseHasNoBrokenLinks) {
   if (!fs::exists(kjv_corpus)) {

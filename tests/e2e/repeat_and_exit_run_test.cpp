@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "e2e/e2e_support.h"
+#include "e2e/link_check_support.h"
 
 namespace fs = std::filesystem;
 
@@ -45,6 +46,7 @@ TEST(RepeatedRun, SecondRunLeavesOnlyItsOwnDocumentBase) {
   EXPECT_EQ(second.exit_status, 0);
   EXPECT_EQ(compare_htm_out(folder.path() / "htm_out", fresh.path() / "htm_out"),
             std::vector<std::string>{});
+  EXPECT_EQ(broken_links(folder.path() / "htm_out"), std::vector<std::string>{});
   EXPECT_EQ(top_level_names(folder.path()),
             (std::vector<std::string>{"dir_01.txt", "htm_out/", "txt_in/", program}));
   EXPECT_EQ(folder_bytes(folder.path() / "txt_in"), inputs);
