@@ -70,6 +70,11 @@ std::string as_started_directly(const std::string& console, const std::string& p
   return shown + console.substr(start);
 }
 
+std::string trim_line_end(std::string text) {
+  while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
+  return text;
+}
+
 }  // namespace
 
 std::vector<std::string> ProgramRun::console_lines() const {
@@ -102,6 +107,16 @@ ProgramRun run_program_in(const TempFolder& folder, const std::string& program_n
   fs::remove(answers_file);
   fs::remove(output_file);
   return run;
+}
+
+std::string recorded_program_name(const fs::path& run_folder) {
+  fs::path file = run_folder / "program_name";
+  return fs::exists(file) ? trim_line_end(read_bytes(file)) : "www.example.com.exe";
+}
+
+std::string recorded_answers(const fs::path& run_folder) {
+  fs::path file = run_folder / "answers";
+  return fs::exists(file) ? read_bytes(file) : "1\n1\n1\n1\n\n\n";
 }
 
 void copy_tree(const fs::path& from, const fs::path& to) {
@@ -162,4 +177,13 @@ std::vector<std::string> read_text_lines(const fs::path& file) {
     lines.push_back(line);
   }
   return lines;
+}
+
+std::map<std::string, std::string> folder_bytes(const fs::path& folder) {
+  std::map<std::string, std::string> files;
+  std::error_code ec;
+  for (fs::recursive_directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    if (it->is_regular_file()) files[it->path().lexically_relative(folder).generic_string()] = read_bytes(it->path());
+  }
+  return files;
 }
