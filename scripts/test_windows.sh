@@ -16,9 +16,14 @@ cmake --build build-windows -j "$(nproc)"
 # server kept running for all runs, ended when the script ends.
 export WINEPREFIX="$PWD/build-windows/wine" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 mkdir -p "$WINEPREFIX"
-wineserver -p </dev/null >/dev/null 2>&1
+wineserver -p </dev/null >/dev/null 2>&1 || true  # fails when one runs already
 trap 'wineserver -k </dev/null >/dev/null 2>&1 || true' EXIT
 wineboot --init </dev/null >/dev/null 2>&1
 
+# Every whole-program run but CorpusLinkCheck: its input names cannot exist on
+# Windows (a double quote in a name), and its large corpus (when present) runs
+# for minutes under wine, which looks up each new file name by scanning the
+# folder.
 E2E_PROGRAM_EXE="$PWD/build-windows/quorvane_free_01_030.exe" E2E_LAUNCHER=wine \
-  build/unit_tests --gtest_filter='Golden/GoldenRun.*:StartUpRun.*:Runs/BothSystems.*' </dev/null
+  build/unit_tests </dev/null \
+  --gtest_filter='*/RecordedRun.*:StartUpRun.*:RepeatedRun.*:EarlyExitRun.*:Runs/BothSystems.*'
