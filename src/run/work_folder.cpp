@@ -87,14 +87,6 @@ std::optional<fs::path> WorkFolder::resolve(std::string_view path) const {
   fs::path current = root_;
   for (std::size_t i = 0; i < parts->size(); ++i) {
     std::string name = (*parts)[i];
-    // The usual case, a name spelt as on disk, takes one look.
-    std::error_code ec;
-    fs::file_status status = fs::symlink_status(current / host_path(name), ec);
-    if (fs::exists(status)) {
-      if (fs::is_symlink(status)) return std::nullopt;
-      current /= host_path(name);
-      continue;
-    }
     std::optional<std::string> found = find_name(current, name);
     // A name that holds a backslash is one entry on a system that allows it.
     for (std::size_t j = i + 1; !found && j < parts->size(); ++j) {
@@ -104,6 +96,7 @@ std::optional<fs::path> WorkFolder::resolve(std::string_view path) const {
     }
     current /= host_path(found ? *found : name);
     // A link could lead out of the program folder: it is not followed.
+    std::error_code ec;
     if (found && fs::is_symlink(current, ec)) return std::nullopt;
   }
   return current;
@@ -119,12 +112,15 @@ std::optional<fs::path> WorkFolder::find_entry(const fs::path& folder, std::stri
 std::optional<std::string> WorkFolder::find_name(const fs::path& folder,
                                                  const std::string& name) const {
   std::error_code ec;
-  if (fs::exists(folder / host_path(name), ec)) return name;
   if (!fs::is_directory(folder, ec)) return std::nullopt;
+  // Names come from the folder's own listing, never from asking whether a
+  // path exists: a disk that ignores case would answer yes for any case.
   NameIndex& index = fresh_index(folder);
   auto it = index.by_lower_name.find(lower_ascii(name));
   if (it == index.by_lower_name.end() || it->second.empty()) return std::nullopt;
-  return *std::min_element(it->second.begin(), it->second.end(), case_folded_order);
+  const std::vector<std::string>& names = it->second;
+  if (std::find(names.begin(), names.end(), name) != names.end()) return name;
+  return *std::min_element(names.begin(), names.end(), case_folded_order);
 }
 
 WorkFolder::NameIndex& WorkFolder::fresh_index(const fs::path& folder) const {
@@ -236,7 +232,8 @@ bool WorkFolder::remove_folder(const fs::path& host) {
 bool WorkFolder::rename(const fs::path& from, const fs::path& to) {
   std::error_code ec;
   // Between two names of one stored file the system's rename does nothing.
-  bool shared = fs::hard_link_count(from, ec) > 1 && !ec && fs::equivalent(from, to, ec);
+  bool shared = fs::hard_link_count(from, ec) > 1 && !ec && fs::equivalent(from, to, ec) &&
+                distinct_entries(from, to);
   if (shared) fs::remove(from, ec);
   else fs::rename(from, to, ec);
   if (ec) return false;
@@ -245,16 +242,52 @@ bool WorkFolder::rename(const fs::path& from, const fs::path& to) {
   return true;
 }
 
+// The copy shares the source's storage where the disk allows it; otherwise
+// the bytes are copied through streams (replacing an existing file with
+// std::filesystem::copy_file fails on some systems: "File exists").
 bool WorkFolder::copy_file(const fs::path& from, const fs::path& to) {
   if (!is_file(from) || is_folder(to)) return false;
   std::error_code ec;
-  if (fs::equivalent(from, to, ec)) return true;
+  // Two names of one stored file already read the same bytes; one entry
+  // named twice must not be copied onto itself: that would empty it.
+  if (fs::exists(to, ec) && fs::equivalent(from, to, ec)) return distinct_entries(from, to);
   fs::remove(to, ec);
   fs::create_hard_link(from, to, ec);
-  if (ec) fs::copy_file(from, to, fs::copy_options::overwrite_existing, ec);
-  if (ec) return false;
+  if (ec) return copy_bytes(from, to);
   note_added(to);
   return true;
+}
+
+bool WorkFolder::copy_bytes(const fs::path& from, const fs::path& to) {
+  std::ifstream in;
+  std::ofstream out;
+  if (!open_for_reading(from, in) || !open_for_writing(to, out, false)) return false;
+  std::vector<char> buffer(1 << 16);
+  while (in.read(buffer.data(), static_cast<std::streamsize>(buffer.size())) || in.gcount() > 0) {
+    out.write(buffer.data(), in.gcount());
+  }
+  out.close();
+  return !in.bad() && !out.fail();
+}
+
+// Entries of different folders, or two names that their folder lists apart
+// (on a disk that ignores case, two spellings may name one entry).
+bool WorkFolder::distinct_entries(const fs::path& a, const fs::path& b) const {
+  fs::path first = a.lexically_normal();
+  fs::path second = b.lexically_normal();
+  if (first.parent_path() != second.parent_path()) return true;
+  std::string name_a = host_text(first.filename());
+  std::string name_b = host_text(second.filename());
+  if (name_a == name_b) return false;
+  std::error_code ec;
+  if (!fs::is_directory(first.parent_path(), ec)) return false;
+  const auto& names = fresh_index(first.parent_path()).by_lower_name;
+  auto listed = [&](const std::string& name) {
+    auto it = names.find(lower_ascii(name));
+    return it != names.end() &&
+           std::find(it->second.begin(), it->second.end(), name) != it->second.end();
+  };
+  return listed(name_a) && listed(name_b);
 }
 
 bool WorkFolder::detach(const fs::path& host, bool keep_content) {
@@ -266,7 +299,7 @@ bool WorkFolder::detach(const fs::path& host, bool keep_content) {
   if (!keep_content) return fs::remove(host, ec);
   fs::path own = host;
   own += ".detached~";
-  fs::copy_file(host, own, fs::copy_options::overwrite_existing, ec);
-  if (!ec) fs::rename(own, host, ec);
+  if (!copy_bytes(host, own)) return false;
+  fs::rename(own, host, ec);
   return !ec;
 }

@@ -85,6 +85,8 @@ class WorkFolder {
   // file of its own, empty or (`keep_content`, for appending) with its bytes.
   // False when that fails or when `host` is a folder.
   bool detach(const std::filesystem::path& host, bool keep_content);
+  bool copy_bytes(const std::filesystem::path& from, const std::filesystem::path& to);
+  bool distinct_entries(const std::filesystem::path& a, const std::filesystem::path& b) const;
   std::optional<std::string> find_name(const std::filesystem::path& folder,
                                        const std::string& name) const;
   NameIndex& fresh_index(const std::filesystem::path& folder) const;

@@ -65,6 +65,23 @@ TEST(WorkFolder, NameIndexFollowsOwnAndForeignChanges) {
   EXPECT_EQ(folder.resolve("foreign.txt"), temp.path() / "Foreign.txt");
 }
 
+TEST(WorkFolder, CopyReplacesTargetsButNeverEmptiesItsSource) {
+  TempFolder temp;
+  temp.write("short.txt", "ab\r\n");
+  temp.write("long.txt", "a much longer old text\r\n");
+  temp.write("empty.txt", "");
+  WorkFolder folder(temp.path());
+  auto host = [&](const char* name) { return *folder.resolve(name); };
+  EXPECT_TRUE(folder.copy_file(host("short.txt"), host("long.txt")));
+  EXPECT_EQ(temp.read("long.txt"), "ab\r\n");
+  EXPECT_TRUE(folder.copy_file(host("empty.txt"), host("new.txt")));
+  EXPECT_EQ(temp.read("new.txt"), "");
+  EXPECT_EQ(folder.resolve("NEW.TXT"), temp.path() / "new.txt");
+  EXPECT_FALSE(folder.copy_file(host("short.txt"), temp.path() / "." / "short.txt"));
+  EXPECT_EQ(temp.read("short.txt"), "ab\r\n");
+  EXPECT_FALSE(folder.copy_file(host("missing.txt"), host("other.txt")));
+}
+
 TEST(WorkFolder, ListingOrderFoldsCaseThenRawBytes) {
   std::vector<std::string> names = {"b.txt", "B.txt", "a_b", "A.txt", "a.txt", "\xC3\xBC.txt"};
   std::sort(names.begin(), names.end(), case_folded_order);

@@ -48,6 +48,33 @@ bool console_line_matches(const std::string& actual, const std::string& expected
   return marker == "~ " && trimmed == text;
 }
 
+std::string environment_or(const char* name, const std::string& fallback) {
+  const char* value = std::getenv(name);
+  return value && *value ? value : fallback;
+}
+
+// Started through wine, the program is handed its full Windows path
+// ("Z:\tmp\...\NAME"); the line that shows it is put as a direct start shows
+// it ("./NAME"), which the expected consoles hold.
+std::string as_started_directly(const std::string& console, const std::string& program_name) {
+  std::string shown;
+  std::size_t start = 0;
+  for (std::size_t end; (end = console.find("\r\n", start)) != std::string::npos; start = end + 2) {
+    std::string line = console.substr(start, end - start);
+    bool full_path = line.size() > 2 && line[1] == ':' &&
+                     line.size() > program_name.size() &&
+                     line.compare(line.size() - program_name.size() - 1, std::string::npos,
+                                  "\\" + program_name) == 0;
+    shown += (full_path ? "./" + program_name : line) + "\r\n";
+  }
+  return shown + console.substr(start);
+}
+
+std::string trim_line_end(std::string text) {
+  while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
+  return text;
+}
+
 }  // namespace
 
 std::vector<std::string> ProgramRun::console_lines() const {
@@ -56,22 +83,40 @@ std::vector<std::string> ProgramRun::console_lines() const {
   return splitter.lines();
 }
 
+ProgramUnderTest ProgramUnderTest::built() { return {PROGRAM_EXE, ""}; }
+
+ProgramUnderTest ProgramUnderTest::chosen() {
+  return {environment_or("E2E_PROGRAM_EXE", PROGRAM_EXE), environment_or("E2E_LAUNCHER", "")};
+}
+
 ProgramRun run_program_in(const TempFolder& folder, const std::string& program_name,
-                          const std::string& answers) {
-  fs::copy_file(PROGRAM_EXE, folder.path() / program_name, fs::copy_options::overwrite_existing);
+                          const std::string& answers, const ProgramUnderTest& program) {
+  fs::copy_file(program.file, folder.path() / program_name, fs::copy_options::overwrite_existing);
   // Answers and output live beside the folder, so that the run sees only its own files.
   fs::path answers_file = folder.path().string() + ".answers";
   fs::path output_file = folder.path().string() + ".out";
   std::ofstream(answers_file, std::ios::binary) << answers;
-  std::string command = "cd '" + folder.path().string() + "' && './" + program_name + "' < '" +
-                        answers_file.string() + "' > '" + output_file.string() + "'";
+  std::string command = "cd '" + folder.path().string() + "' && " + program.launcher + " './" +
+                        program_name + "' < '" + answers_file.string() + "' > '" +
+                        output_file.string() + "'";
   ProgramRun run;
   int status = std::system(command.c_str());
   run.exit_status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   run.console = read_bytes(output_file);
+  if (!program.launcher.empty()) run.console = as_started_directly(run.console, program_name);
   fs::remove(answers_file);
   fs::remove(output_file);
   return run;
+}
+
+std::string recorded_program_name(const fs::path& run_folder) {
+  fs::path file = run_folder / "program_name";
+  return fs::exists(file) ? trim_line_end(read_bytes(file)) : "www.example.com.exe";
+}
+
+std::string recorded_answers(const fs::path& run_folder) {
+  fs::path file = run_folder / "answers";
+  return fs::exists(file) ? read_bytes(file) : "1\n1\n1\n1\n\n\n";
 }
 
 void copy_tree(const fs::path& from, const fs::path& to) {
@@ -132,4 +177,13 @@ std::vector<std::string> read_text_lines(const fs::path& file) {
     lines.push_back(line);
   }
   return lines;
+}
+
+std::map<std::string, std::string> folder_bytes(const fs::path& folder) {
+  std::map<std::string, std::string> files;
+  std::error_code ec;
+  for (fs::recursive_directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    if (it->is_regular_file()) files[it->path().lexically_relative(folder).generic_string()] = read_bytes(it->path());
+  }
+  return files;
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -15,10 +16,30 @@ struct ProgramRun {
   std::vector<std::string> console_lines() const;  // cut at CR LF, a form feed as "<CLS>"
 };
 
-// Copies the built program into `folder` as `program_name` and runs it there
-// as "./NAME" with `answers` on standard input.
+// The program file a run starts, and the command that starts it ("" for a
+// direct start).
+struct ProgramUnderTest {
+  std::string file;
+  std::string launcher;
+
+  // The program built beside the tests, started directly.
+  static ProgramUnderTest built();
+  // The one named by E2E_PROGRAM_EXE, started through E2E_LAUNCHER (the
+  // Windows build under wine) when these are set; else the built one.
+  static ProgramUnderTest chosen();
+};
+
+// Copies the program into `folder` as `program_name` and runs it there as
+// "./NAME" (or "LAUNCHER ./NAME") with `answers` on standard input.
 ProgramRun run_program_in(const TempFolder& folder, const std::string& program_name,
-                          const std::string& answers);
+                          const std::string& answers,
+                          const ProgramUnderTest& program = ProgramUnderTest::chosen());
+
+// The program name and the answers of a recorded run folder (golden or
+// scenario layout): its "program_name" and "answers" files when present, else
+// www.example.com.exe and the answers 1, 1, 1, 1, Enter, Enter.
+std::string recorded_program_name(const std::filesystem::path& run_folder);
+std::string recorded_answers(const std::filesystem::path& run_folder);
 
 // Copies a folder tree (e.g. a txt_in fixture) into the temporary folder.
 void copy_tree(const std::filesystem::path& from, const std::filesystem::path& to);
@@ -37,5 +58,8 @@ std::vector<std::string> compare_htm_out(const std::filesystem::path& actual,
 
 // Names at the top of a folder, sorted, folders marked with a trailing "/".
 std::vector<std::string> top_level_names(const std::filesystem::path& folder);
+
+// Every file below a folder, by its "/"-separated relative path, with its bytes.
+std::map<std::string, std::string> folder_bytes(const std::filesystem::path& folder);
 
 std::vector<std::string> read_text_lines(const std::filesystem::path& file);

@@ -1,9 +1,7 @@
-// The golden runs: whole runs of the built program whose console, htm_out and
-// leftover files are compared with recorded expected results.
+// Recorded whole runs: the golden runs and the smaller scenarios, each run by
+// the built program, its console, htm_out and leftover files compared with the
+// recorded expected results.
 #include <gtest/gtest.h>
-
-#include <fstream>
-#include <sstream>
 
 #include "e2e/e2e_support.h"
 #include "e2e/link_check_support.h"
@@ -12,55 +10,54 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const char* const default_answers = "1\n1\n1\n1\n\n\n";
+class RecordedRun : public testing::TestWithParam<std::string> {};
 
-std::string file_or(const fs::path& file, const std::string& fallback) {
-  if (!fs::exists(file)) return fallback;
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
-
-std::string trim_line_end(std::string text) {
-  while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
-  return text;
-}
-
-class GoldenRun : public testing::TestWithParam<std::string> {};
-
-TEST_P(GoldenRun, MatchesExpectedResults) {
-  fs::path golden = fs::path(GOLDEN_ROOT) / GetParam();
+TEST_P(RecordedRun, MatchesExpectedResults) {
+  fs::path recorded = GetParam();
   TempFolder folder;
-  copy_tree(golden / "txt_in", folder.path() / "txt_in");
-  std::string program_name =
-      trim_line_end(file_or(golden / "program_name", "www.example.com.exe"));
+  copy_tree(recorded / "txt_in", folder.path() / "txt_in");
+  std::string program_name = recorded_program_name(recorded);
 
-  ProgramRun run = run_program_in(folder, program_name, file_or(golden / "answers", default_answers));
+  ProgramRun run = run_program_in(folder, program_name, recorded_answers(recorded));
 
   EXPECT_EQ(run.exit_status, 0);
-  EXPECT_EQ(match_console(run.console_lines(), read_text_lines(golden / "expected/console.txt")), "");
+  EXPECT_EQ(match_console(run.console_lines(), read_text_lines(recorded / "expected/console.txt")), "");
   for (const auto& difference :
-       compare_htm_out(folder.path() / "htm_out", golden / "expected/htm_out")) {
+       compare_htm_out(folder.path() / "htm_out", recorded / "expected/htm_out")) {
     ADD_FAILURE() << difference;
   }
   EXPECT_EQ(broken_links(folder.path() / "htm_out"), std::vector<std::string>{});
-  std::vector<std::string> leftovers = read_text_lines(golden / "expected/folder_after.txt");
+  std::vector<std::string> leftovers = read_text_lines(recorded / "expected/folder_after.txt");
   for (auto& name : leftovers) {
     if (name == "www.example.com.exe") name = program_name;
   }
   EXPECT_EQ(top_level_names(folder.path()), leftovers);
+  EXPECT_EQ(folder_bytes(folder.path() / "txt_in"), folder_bytes(recorded / "txt_in"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Golden, GoldenRun,
-                         testing::Values("single-file", "three-files-two-groups",
-                                         "long-lines-comma-target"),
-                         [](const testing::TestParamInfo<std::string>& param_info) {
-                           std::string name = param_info.param;
-                           for (auto& c : name) {
-                             if (c == '-') c = '_';
-                           }
-                           return name;
-                         });
+std::vector<std::string> run_folders(const fs::path& root, std::vector<std::string> names) {
+  for (auto& name : names) name = (root / name).string();
+  return names;
+}
+
+std::string test_name(const testing::TestParamInfo<std::string>& param_info) {
+  std::string name = fs::path(param_info.param).filename().string();
+  for (auto& c : name) {
+    if (c == '-') c = '_';
+  }
+  return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Golden, RecordedRun,
+                         testing::ValuesIn(run_folders(GOLDEN_ROOT,
+                                                       {"single-file", "three-files-two-groups",
+                                                        "long-lines-comma-target"})),
+                         test_name);
+
+INSTANTIATE_TEST_SUITE_P(Scenario, RecordedRun,
+                         testing::ValuesIn(run_folders(fs::path(SOURCE_ROOT) / "tests/e2e/scenarios",
+                                                       {"quoted-address-upper-case-names",
+                                                        "worked-examples"})),
+                         test_name);
 
 }  // namespace

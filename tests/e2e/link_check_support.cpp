@@ -2,7 +2,6 @@
 
 #include <fstream>
 #include <map>
-#include <regex>
 #include <set>
 #include <sstream>
 
@@ -10,51 +9,78 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct PageLinks {
-  std::set<std::string> ids;
-  std::vector<std::string> hrefs;
-};
-
-PageLinks scan_page(const fs::path& file) {
+std::string read_bytes(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
   std::ostringstream bytes;
   bytes << in.rdbuf();
-  const std::string text = bytes.str();
-  static const std::regex id_attribute(R"re(\bid\s*=\s*"([^"]*)")re");
-  static const std::regex href_attribute(R"re(\bhref\s*=\s*"([^"]*)")re");
-  PageLinks page;
-  for (std::sregex_iterator it(text.begin(), text.end(), id_attribute), end; it != end; ++it) {
-    page.ids.insert((*it)[1]);
+  return bytes.str();
+}
+
+bool is_word_byte(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+}
+
+std::size_t skip_space(const std::string& text, std::size_t at) {
+  while (at < text.size() && (text[at] == ' ' || text[at] == '\t' || text[at] == '\r' || text[at] == '\n')) {
+    ++at;
   }
-  for (std::sregex_iterator it(text.begin(), text.end(), href_attribute), end; it != end; ++it) {
-    page.hrefs.push_back((*it)[1]);
+  return at;
+}
+
+// Calls `visit` with the value of every attribute `name = "value"` whose name
+// starts a word (so "hidden" does not hold an "id" attribute).
+template <class Visit>
+void for_each_attribute(const std::string& text, const std::string& name, Visit visit) {
+  for (std::size_t at = text.find(name); at != std::string::npos; at = text.find(name, at + 1)) {
+    if (at > 0 && is_word_byte(text[at - 1])) continue;
+    std::size_t p = skip_space(text, at + name.size());
+    if (p >= text.size() || text[p] != '=') continue;
+    p = skip_space(text, p + 1);
+    if (p >= text.size() || text[p] != '"') continue;
+    std::size_t close = text.find('"', p + 1);
+    if (close == std::string::npos) return;
+    visit(text.substr(p + 1, close - p - 1));
+    at = close;
   }
-  return page;
 }
 
 bool is_remote(const std::string& href) {
   return href.rfind("http://", 0) == 0 || href.rfind("https://", 0) == 0;
 }
 
+std::vector<fs::path> pages_of(const fs::path& folder) {
+  std::vector<fs::path> pages;
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    if (entry.path().extension() == ".htm") pages.push_back(entry.path());
+  }
+  return pages;
+}
+
 }  // namespace
 
 std::vector<std::string> broken_links(const fs::path& folder) {
-  std::map<std::string, PageLinks> pages;
-  for (const auto& entry : fs::directory_iterator(folder)) {
-    if (entry.path().extension() == ".htm") pages[entry.path().filename().string()] = scan_page(entry.path());
+  // Two passes, one page in memory at a time: the ids of every page, then the
+  // links of every page checked against them.
+  std::map<std::string, std::set<std::string>> ids_by_page;
+  std::vector<fs::path> pages = pages_of(folder);
+  for (const auto& page : pages) {
+    auto& ids = ids_by_page[page.filename().string()];
+    for_each_attribute(read_bytes(page), "id", [&](std::string id) { ids.insert(std::move(id)); });
   }
-  std::vector<std::string> broken;
-  for (const auto& [name, page] : pages) {
-    for (const auto& href : page.hrefs) {
-      if (is_remote(href)) continue;
+  std::map<std::string, std::vector<std::string>> broken_by_page;
+  for (const auto& page : pages) {
+    std::string name = page.filename().string();
+    for_each_attribute(read_bytes(page), "href", [&](const std::string& href) {
+      if (is_remote(href)) return;
       std::size_t hash = href.find('#');
       std::string target = href.substr(0, hash);
-      const std::string& target_name = target.empty() ? name : target;
-      auto found = pages.find(target_name);
-      bool ok = found != pages.end() &&
-                (hash == std::string::npos || found->second.ids.count(href.substr(hash + 1)) > 0);
-      if (!ok) broken.push_back(name + ": " + href);
-    }
+      auto found = ids_by_page.find(target.empty() ? name : target);
+      bool ok = found != ids_by_page.end() &&
+                (hash == std::string::npos || found->second.count(href.substr(hash + 1)) > 0);
+      if (!ok) broken_by_page[name].push_back(name + ": " + href);
+    });
   }
+  std::vector<std::string> broken;
+  for (auto& [name, links] : broken_by_page) broken.insert(broken.end(), links.begin(), links.end());
   return broken;
 }

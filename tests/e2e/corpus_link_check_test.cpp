@@ -1,0 +1,48 @@
+// Document bases built by the program from awkward inputs, checked for broken
+// local links: input names that clash or need cleaning, and a real corpus. The
+// corpus is made by "bench/make_corpus.sh kjv DEST"; without it its test is
+// skipped.
+#include <gtest/gtest.h>
+
+#include "e2e/e2e_support.h"
+#include "e2e/link_check_support.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const char* const kjv_corpus = "/tmp/builder_bench/corpus/kjv/txt_in";
+
+TEST(CorpusLinkCheck, OddInputNamesGiveOnePageEachAndNoBrokenLinks) {
+  TempFolder folder;
+  const char* const names[] = {"a.txt", "A.txt", "page_1.txt", "empty.txt", "\xC3\xBC" "ber \"q\".txt",
+                               "Report 2024.TXT"};
+  for (const char* name : names) folder.write(std::string("txt_in/") + name, "words in the file\n");
+  folder.write("txt_in/empty.txt", "");
+  ProgramRun run = run_program_in(folder, "www.example.com.exe", "1\n1\n1\n1\n\n\n");
+  ASSERT_EQ(run.exit_status, 0);
+  std::vector<std::string> pages;
+  for (const auto& name : top_level_names(folder.path() / "htm_out")) {
+    if (name.rfind("page_", 0) == 0) pages.push_back(name);
+  }
+  EXPECT_EQ(pages.size(), 1 + std::size(names));
+  EXPECT_EQ(broken_links(folder.path() / "htm_out"), std::vector<std::string>{});
+  EXPECT_EQ(top_level_names(folder.path()),
+            (std::vector<std::string>{"dir_01.txt", "htm_out/", "txt_in/", "www.example.com.exe"}));
+}
+
+TEST(CorpusLinkCheck, KjvDocumentBaseHasNoBrokenLinks) {
+  if (!fs::exists(kjv_corpus)) {
+    GTEST_SKIP() << "no corpus in " << kjv_corpus
+                 << "; make it with: bench/make_corpus.sh kjv /tmp/builder_bench/corpus/kjv";
+  }
+  TempFolder folder;
+  copy_tree(kjv_corpus, folder.path() / "txt_in");
+  ProgramRun run = run_program_in(folder, "www.example.com.exe", "1\n1\n1\n1\n\n\n");
+  ASSERT_EQ(run.exit_status, 0);
+  // 66 books give 67 pages in two groups, and the five site pages.
+  EXPECT_EQ(top_level_names(folder.path() / "htm_out").size(), 67u + 2 * 2 + 2);
+  EXPECT_EQ(broken_links(folder.path() / "htm_out"), std::vector<std::string>{});
+}
+
+}  // namespace

@@ -1,0 +1,105 @@
+// Whole runs that repeat in the same folder, and whole runs that end early:
+// no input folder, no text file, the file count declined, the input closed at
+// the address prompt.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "e2e/e2e_support.h"
+#include "e2e/link_check_support.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const char* const program = "www.example.com.exe";
+const char* const default_answers = "1\n1\n1\n1\n\n\n";
+
+bool has_line(const std::vector<std::string>& lines, const std::string& line) {
+  return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
+std::vector<std::string> folders_in(const fs::path& folder) {
+  std::vector<std::string> folders;
+  for (const auto& name : top_level_names(folder)) {
+    if (name.back() == '/') folders.push_back(name);
+  }
+  return folders;
+}
+
+TEST(RepeatedRun, SecondRunLeavesOnlyItsOwnDocumentBase) {
+  TempFolder folder;
+  copy_tree(fs::path(SOURCE_ROOT) / "tests/e2e/scenarios/worked-examples/txt_in", folder.path() / "txt_in");
+  ASSERT_EQ(run_program_in(folder, program, default_answers).exit_status, 0);
+  ASSERT_TRUE(folder.exists("htm_out/page_04.htm"));
+
+  fs::remove(folder.path() / "txt_in/sea.txt");
+  folder.write("txt_in/river.txt", "River changed here.\n");
+  folder.write("mine.txt", "the user's own notes\n");
+  folder.write("draft.html", "<p>a draft</p>\n");
+  auto inputs = folder_bytes(folder.path() / "txt_in");
+  ProgramRun second = run_program_in(folder, program, default_answers);
+
+  TempFolder fresh;
+  copy_tree(folder.path() / "txt_in", fresh.path() / "txt_in");
+  ASSERT_EQ(run_program_in(fresh, program, default_answers).exit_status, 0);
+  EXPECT_EQ(second.exit_status, 0);
+  EXPECT_EQ(compare_htm_out(folder.path() / "htm_out", fresh.path() / "htm_out"),
+            std::vector<std::string>{});
+  EXPECT_EQ(broken_links(folder.path() / "htm_out"), std::vector<std::string>{});
+  EXPECT_EQ(top_level_names(folder.path()),
+            (std::vector<std::string>{"dir_01.txt", "htm_out/", "txt_in/", program}));
+  EXPECT_EQ(folder_bytes(folder.path() / "txt_in"), inputs);
+}
+
+TEST(EarlyExitRun, InputFolderMissingOrWithoutTextFilesEndsWithNotice) {
+  const std::vector<std::string> notice = {"= ", "= ----------------------------",
+                                           "= Subfolder txt_in is empty", "= ",
+                                           "= <1> = continue and end"};
+  for (bool with_folder : {false, true}) {
+    TempFolder folder;
+    if (with_folder) {
+      folder.write("txt_in/readme.md", "not a text file\n");
+      folder.write("txt_in/data.csv", "a,b\n");
+    }
+    auto inputs = folder_bytes(folder.path() / "txt_in");
+    ProgramRun run = run_program_in(folder, program, "1\n1\n1\n1\n");
+    auto lines = run.console_lines();
+    EXPECT_EQ(run.exit_status, 0) << with_folder;
+    EXPECT_EQ(match_console(lines, notice), "") << with_folder;
+    EXPECT_EQ(lines.back(), "<1> = continue and end") << with_folder;
+    EXPECT_EQ(folders_in(folder.path()),
+              with_folder ? std::vector<std::string>{"txt_in/"} : std::vector<std::string>{});
+    EXPECT_EQ(folder_bytes(folder.path() / "txt_in"), inputs) << with_folder;
+  }
+}
+
+TEST(EarlyExitRun, DecliningTheFileCountEndsWithTheOutputFolderEmptied) {
+  TempFolder folder;
+  folder.write("txt_in/a.txt", "some words here\n");
+  folder.write("htm_out/old.htm", "<p>an earlier run</p>\n");
+  auto inputs = folder_bytes(folder.path() / "txt_in");
+  ProgramRun run = run_program_in(folder, program, "1\n1\n1\n2\n");
+  auto lines = run.console_lines();
+  EXPECT_EQ(run.exit_status, 0);
+  EXPECT_EQ(match_console(lines, {"= number of files = 1", "= ", "= <1> continue", "= <2> end"}), "");
+  EXPECT_EQ(lines.back(), "<2> end");
+  EXPECT_FALSE(has_line(lines, "The program enables targeted search."));
+  EXPECT_TRUE(folder.exists("htm_out"));
+  EXPECT_EQ(folder_bytes(folder.path() / "htm_out"), (std::map<std::string, std::string>{}));
+  EXPECT_EQ(folder_bytes(folder.path() / "txt_in"), inputs);
+}
+
+TEST(EarlyExitRun, ClosedInputAtTheAddressPromptEndsThere) {
+  TempFolder folder;
+  folder.write("txt_in/a.txt", "some words here\n");
+  auto inputs = folder_bytes(folder.path() / "txt_in");
+  ProgramRun run = run_program_in(folder, program, "1\n1\n1\n1\n");
+  auto lines = run.console_lines();
+  EXPECT_EQ(run.exit_status, 0);
+  EXPECT_EQ(lines.back().rfind("web address for destination search (example: ", 0), 0u) << lines.back();
+  EXPECT_FALSE(has_line(lines, "processed 1%"));
+  EXPECT_EQ(folder_bytes(folder.path() / "txt_in"), inputs);
+}
+
+}  // namespace
