@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <system_error>
 
+#include "run/file_identity.h"
 #include "run/text.h"
 
 namespace fs = std::filesystem;
@@ -232,7 +233,7 @@ bool WorkFolder::remove_folder(const fs::path& host) {
 bool WorkFolder::rename(const fs::path& from, const fs::path& to) {
   std::error_code ec;
   // Between two names of one stored file the system's rename does nothing.
-  bool shared = fs::hard_link_count(from, ec) > 1 && !ec && fs::equivalent(from, to, ec) &&
+  bool shared = stored_file_names(from).value_or(1) > 1 && same_stored_file(from, to) &&
                 distinct_entries(from, to);
   if (shared) fs::remove(from, ec);
   else fs::rename(from, to, ec);
@@ -250,7 +251,7 @@ bool WorkFolder::copy_file(const fs::path& from, const fs::path& to) {
   std::error_code ec;
   // Two names of one stored file already read the same bytes; one entry
   // named twice must not be copied onto itself: that would empty it.
-  if (fs::exists(to, ec) && fs::equivalent(from, to, ec)) return distinct_entries(from, to);
+  if (same_stored_file(from, to)) return distinct_entries(from, to);
   fs::remove(to, ec);
   fs::create_hard_link(from, to, ec);
   if (ec) return copy_bytes(from, to);
@@ -292,10 +293,10 @@ bool WorkFolder::distinct_entries(const fs::path& a, const fs::path& b) const {
 
 bool WorkFolder::detach(const fs::path& host, bool keep_content) {
   std::error_code ec;
-  std::uintmax_t links = fs::hard_link_count(host, ec);
-  if (ec) return true;  // a new file
+  std::optional<std::uintmax_t> links = stored_file_names(host);
+  if (!links) return true;  // a new file
   if (is_folder(host)) return false;
-  if (links <= 1) return true;
+  if (*links <= 1) return true;
   if (!keep_content) return fs::remove(host, ec);
   fs::path own = host;
   own += ".detached~";

@@ -1,0 +1,16 @@
+// What the system knows of a stored file behind its names: how many names it
+// has and whether two names lead to it. std::filesystem answers both wrongly
+// on some systems (MinGW reports one name and one identity for every file), so
+// each system has its own twin.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+
+// The number of names of the stored file; nothing when it cannot be read
+// (e.g. no such file).
+std::optional<std::uintmax_t> stored_file_names(const std::filesystem::path& path);
+
+// Whether both paths lead to one stored file (false when either is missing).
+bool same_stored_file(const std::filesystem::path& a, const std::filesystem::path& b);
