@@ -154,10 +154,11 @@ void index_next_pages(WorkFolder& folder, NextPageIndex& next_pages) {
   });
 }
 
-// The group lists behind their ids ("wrd_13_" + g) and the run-wide lists
-// they and the sorted group lists were made from: nothing reads them later.
+// The group lists behind their ids ("wrd_13_" + g) and the document-order
+// list the sorted group lists were made from: nothing reads them later
+// ("wrd_04.txt" is read again for the index page).
 std::vector<std::string> by_id_lists(long long group_count) {
-  std::vector<std::string> names = {"wrd_04.txt", "wrd_06.txt"};
+  std::vector<std::string> names = {"wrd_06.txt"};
   for (long long g = 1; g <= group_count; ++g) names.push_back(numbered_list_name("wrd_13_", g));
   return names;
 }

@@ -90,7 +90,7 @@ TEST(PageGroupsTest, WritesGroupListsAndNextPages) {
             (std::vector<std::string>{abc_3.with_next(""), foreign.with_next("")}));
   EXPECT_EQ(f.console.lines(), (std::vector<std::string>{"processed 40%", "processed 50%"}));
   // The lists no later step reads are gone already.
-  for (const char* name : {"wrd_03.txt", "wrd_04.txt", "wrd_06.txt", "wrd_07.txt", "wrd_08.txt",
+  for (const char* name : {"wrd_03.txt", "wrd_06.txt", "wrd_07.txt", "wrd_08.txt",
                            "wrd_10_01.txt", "wrd_13_1.txt", "wrd_13_2.txt"}) {
     EXPECT_FALSE(f.temp.exists(name)) << name;
   }
@@ -119,6 +119,7 @@ TEST(PageGroupsTest, SortedGroupListsFromTheRunWideListsEqualTheSorted) {
     EXPECT_FALSE(sorted.lines(name).empty()) << name;
     EXPECT_EQ(direct.lines(name), sorted.lines(name)) << name;
   }
+  EXPECT_TRUE(direct.temp.exists("wrd_04.txt"));  // the index page's list is made from it
 }
 
 TEST(PageGroupsTest, AGroupThatFillsExactlyIsFollowedByAnEmptyOne) {
