@@ -9,10 +9,10 @@
 #include "run/quoted_record.h"
 #include "sort/external_sort.h"
 #include "words/record_reading.h"
-#include "words/spent_files.h"
 #include "words/file_spool.h"
 #include "words/page_grouping.h"
 #include "words/sorted_group_lists.h"
+#include "words/spent_files.h"
 #include "words/work_names.h"
 
 namespace {
