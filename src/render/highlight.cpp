@@ -22,13 +22,8 @@ void write_highlight_script(LineWriter& out, const HighlightStyle& style) {
   out.write("</script>");
 }
 
-std::string word_span(std::string_view page, std::string_view id, std::string_view word) {
-  std::string span;
-  span.reserve(160 + word.size());
-  span.append("<span id=\"").append(id);
-  span.append("\" type = \"text/javascript\"ondblclick = \"window.open('");
-  span.append(page).append("#").append(id);
-  span.append("'); window.event.cancelbubble = true;\">");
-  span.append(word).append("</span>");
-  return span;
+void write_word_span(LineWriter& out, std::string_view page, std::string_view id,
+                     std::string_view word) {
+  out.write_parts({"<span id=\"", id, "\" type = \"text/javascript\"ondblclick = \"window.open('",
+                   page, "#", id, "'); window.event.cancelbubble = true;\">", word, "</span>"});
 }

@@ -17,6 +17,7 @@ struct HighlightStyle {
 // Eleven lines, or ten without the line that shows the link lists.
 void write_highlight_script(LineWriter& out, const HighlightStyle& style);
 
-// One line: the word, unescaped, in a span with the word id whose
+// Writes one line: the word, unescaped, in a span with the word id whose
 // double-click opens `page` at that id.
-std::string word_span(std::string_view page, std::string_view id, std::string_view word);
+void write_word_span(LineWriter& out, std::string_view page, std::string_view id,
+                     std::string_view word);

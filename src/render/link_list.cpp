@@ -1,17 +1,32 @@
 #include "render/link_list.h"
 
-#include <string>
+#include <charconv>
 
 namespace {
 
-std::string anchor_of(std::string_view id, long long number) {
-  return std::string(id) + "_" + std::to_string(number);
-}
+// Decimal text of a number, made without allocating: a link list is written
+// for nearly every word of every page.
+class Decimal {
+ public:
+  explicit Decimal(long long value) {
+    size_ = static_cast<std::size_t>(std::to_chars(digits_, digits_ + sizeof digits_, value).ptr - digits_);
+  }
+  std::string_view text() const { return {digits_, size_}; }
 
-std::string jump_line(const ListedOccurrence& o) {
-  std::string head = "(" + std::to_string(o.number) + ")(<a href=\"#";
-  if (o.number < o.last_on_page) return head + anchor_of(o.id, o.number + 1) + "\">&gt;</a>,";
-  return head + anchor_of(o.id, o.number) + "\"></a>";
+ private:
+  char digits_[24];
+  std::size_t size_ = 0;
+};
+
+// A jump to the next occurrence on the page, or an empty link to itself for
+// the last one there.
+void write_jump_line(LineWriter& out, const ListedOccurrence& o, const Decimal& number) {
+  if (o.number < o.last_on_page) {
+    const Decimal next(o.number + 1);
+    out.write_parts({"(", number.text(), ")(<a href=\"#", o.id, "_", next.text(), "\">&gt;</a>,"});
+  } else {
+    out.write_parts({"(", number.text(), ")(<a href=\"#", o.id, "_", number.text(), "\"></a>"});
+  }
 }
 
 }  // namespace
@@ -19,17 +34,17 @@ std::string jump_line(const ListedOccurrence& o) {
 bool gets_link_list(std::string_view word) { return word != "Pages_list"; }
 
 void write_link_list(LineWriter& out, const ListedOccurrence& o) {
-  const std::string id(o.id);
-  const std::string group = std::to_string(o.group);
-  out.write("<span hidden id=\"" + id + "\">");
-  out.write(jump_line(o));
-  out.write("<a href=\"i_" + group + ".htm#" + id + "\">i</a>,");
-  out.write("<a href=\"s_" + group + ".htm#" + anchor_of(o.id, o.number) + "\">s</a>,");
+  const Decimal number(o.number);
+  const Decimal group(o.group);
+  out.write_parts({"<span hidden id=\"", o.id, "\">"});
+  write_jump_line(out, o, number);
+  out.write_parts({"<a href=\"i_", group.text(), ".htm#", o.id, "\">i</a>,"});
+  out.write_parts({"<a href=\"s_", group.text(), ".htm#", o.id, "_", number.text(), "\">s</a>,"});
   if (o.next_page.empty()) {
     out.write("<a href=\"files_list.htm\">c)</a></span>");
   } else {
     out.write("<a href=\"files_list.htm\">c</a>,");
-    out.write("<a href=\"" + std::string(o.next_page) + "#" + id + "\">&gt;&gt;)</a></span>");
+    out.write_parts({"<a href=\"", o.next_page, "#", o.id, "\">&gt;&gt;)</a></span>"});
   }
-  out.write("<span id=\"" + anchor_of(o.id, o.number) + "\"></span>");
+  out.write_parts({"<span id=\"", o.id, "_", number.text(), "\"></span>"});
 }

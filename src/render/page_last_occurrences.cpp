@@ -15,14 +15,16 @@ bool PageLastOccurrences::next_record() {
 }
 
 void PageLastOccurrences::load(std::string_view page) {
-  last_.clear();
+  ++load_count_;
   for (; has_record_ && record_.page == page; has_record_ = next_record()) {
-    long long& last = last_[std::string(record_.id)];
-    last = std::max(last, record_.number);
+    Last& last = last_[std::string(record_.id)];
+    if (last.load != load_count_) last = {load_count_, 0};
+    last.number = std::max(last.number, record_.number);
   }
 }
 
 long long PageLastOccurrences::last_on_page(std::string_view id) const {
   auto found = last_.find(std::string(id));
-  return found == last_.end() ? 0 : found->second;
+  if (found == last_.end() || found->second.load != load_count_) return 0;
+  return found->second.number;
 }

@@ -5,7 +5,7 @@
 //
 // The numbers are gathered by a second reader that runs one page ahead of
 // the renderer through the same occurrence list: the list is read twice in
-// all, and memory holds the distinct words of one page.
+// all.
 #pragma once
 
 #include <string>
@@ -34,5 +34,13 @@ class PageLastOccurrences {
   std::string line_;
   OccurrenceRecord record_;
   bool has_record_ = false;
-  std::unordered_map<std::string, long long> last_;
+  // Per word: the page load that last saw it and its number there. Entries
+  // outlive their page, so that words met again take no new allocation;
+  // memory holds the distinct words of the group.
+  struct Last {
+    long long load = 0;
+    long long number = 0;
+  };
+  std::unordered_map<std::string, Last> last_;
+  long long load_count_ = 0;
 };

@@ -134,7 +134,7 @@ void GroupRenderer::advance_to(long long line_number) {
 void GroupRenderer::place_word(const OccurrenceRecord& record) {
   const long long from = word_pos_ == 0 ? 1 : word_pos_ + word_length_;
   out_->write(bytes_of(line_, from, record.pos - 1));
-  out_->write(word_span(record.page, record.id, record.word));
+  write_word_span(*out_, record.page, record.id, record.word);
   if (settings_.style.find_word && gets_link_list(record.word)) {
     write_link_list(*out_, {record.id, record.number, last_occurrences_->last_on_page(record.id),
                             record.next_page, settings_.group});

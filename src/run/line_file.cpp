@@ -70,6 +70,12 @@ void LineWriter::write(std::string_view line) {
   if (buffer_.size() >= buffer_size) flush();
 }
 
+void LineWriter::write_parts(std::initializer_list<std::string_view> parts) {
+  for (std::string_view part : parts) buffer_.append(part);
+  buffer_.append("\r\n");
+  if (buffer_.size() >= buffer_size) flush();
+}
+
 void LineWriter::write_raw(std::string_view bytes) {
   buffer_.append(bytes);
   if (buffer_.size() >= buffer_size) flush();

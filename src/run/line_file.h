@@ -6,6 +6,7 @@
 #pragma once
 
 #include <fstream>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -46,6 +47,9 @@ class LineWriter {
 
   // Writes `line` followed by CR LF.
   void write(std::string_view line);
+  // Writes the parts one after the other as one line, followed by CR LF,
+  // without building the line as a string first.
+  void write_parts(std::initializer_list<std::string_view> parts);
   // Writes bytes as they are, without a line end.
   void write_raw(std::string_view bytes);
   void close();

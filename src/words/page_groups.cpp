@@ -12,6 +12,7 @@
 #include "words/file_spool.h"
 #include "words/page_grouping.h"
 #include "words/sorted_group_lists.h"
+#include "words/spent_files.h"
 #include "words/work_names.h"
 
 namespace {
@@ -83,6 +84,7 @@ long long write_group_lists(WorkFolder& folder, long long g, const std::vector<s
       append_record(record, {f[4], field, f[0], f[1], f[2], f[3], f[5]});
       all_groups.write(record);
     });
+    remove_spent_files(folder, {page_list_name(page)});
   }
   return lines;
 }
@@ -152,6 +154,15 @@ void index_next_pages(WorkFolder& folder, NextPageIndex& next_pages) {
   });
 }
 
+// The group lists behind their ids ("wrd_13_" + g) and the document-order
+// list the sorted group lists were made from: nothing reads them later
+// ("wrd_04.txt" is read again for the index page).
+std::vector<std::string> by_id_lists(long long group_count) {
+  std::vector<std::string> names = {"wrd_06.txt"};
+  for (long long g = 1; g <= group_count; ++g) names.push_back(numbered_list_name("wrd_13_", g));
+  return names;
+}
+
 std::vector<std::string> pages_of(const Groups& groups) {
   std::vector<std::string> pages;
   for (const auto& group : groups) pages.insert(pages.end(), group.begin(), group.end());
@@ -161,12 +172,16 @@ std::vector<std::string> pages_of(const Groups& groups) {
 
 void build_page_groups(Run& run, Console& console, Shell& shell) {
   WorkFolder& folder = shell.folder();
+  // The word lists' steps between the raw words and "wrd_07.txt".
+  remove_spent_files(folder, {"wrd_01_01.txt", "wrd_01_02.txt", "wrd_05.txt"});
   Groups groups = form_groups(folder, run.input_count);
+  remove_spent_files(folder, {"wrd_07.txt"});
   run.group_count = static_cast<int>(groups.size());
   external_sort(shell, std::string(all_pages), std::string(all_pages_sorted));
   console.line("processed 40%");
 
   write_page_lists(folder, groups);
+  remove_spent_files(folder, {"wrd_08.txt"});
   std::vector<long long> line_counts;
   {
     LineWriter all_groups(folder, "wrd_15.txt");
@@ -176,6 +191,8 @@ void build_page_groups(Run& run, Console& console, Shell& shell) {
   }
   NextPageIndex next_pages(pages_of(groups));
   index_next_pages(folder, next_pages);
+  remove_spent_files(folder, {"wrd_03.txt"});
   sort_group_lists(shell, groups, line_counts, next_pages);
+  remove_spent_files(folder, by_id_lists(run.group_count));
   console.line("processed 50%");
 }

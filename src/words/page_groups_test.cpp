@@ -69,12 +69,9 @@ TEST(PageGroupsTest, WritesGroupListsAndNextPages) {
   EXPECT_EQ(f.lines("group_page_all_sort.txt"), pages);
 
   // Each page's records in the order of "wrd_08.txt", pages in group order.
-  EXPECT_EQ(f.lines("wrd_10_01.txt"),
-            (std::vector<std::string>{abc_2.numbered(), abc_1.numbered(), river.numbered()}));
   std::vector<std::string> group_1 = {abc_2.numbered(), abc_1.numbered(), river.numbered(),
                                       sea_1.numbered(), sea_2.numbered()};
   EXPECT_EQ(f.lines("wrd_11_1.txt"), group_1);
-  EXPECT_EQ(f.lines("wrd_13_1.txt")[0], "\"id00000000\"," + abc_2.numbered());
   EXPECT_EQ(f.lines("wrd_14_2.txt"), (std::vector<std::string>{
       "\"id00000000\"," + abc_3.numbered(), "\"id00000006\"," + foreign.numbered()}));
   std::vector<std::string> all = f.lines("wrd_15.txt");
@@ -92,6 +89,11 @@ TEST(PageGroupsTest, WritesGroupListsAndNextPages) {
   EXPECT_EQ(f.lines("wrd_24_2.txt"),
             (std::vector<std::string>{abc_3.with_next(""), foreign.with_next("")}));
   EXPECT_EQ(f.console.lines(), (std::vector<std::string>{"processed 40%", "processed 50%"}));
+  // The lists no later step reads are gone already.
+  for (const char* name : {"wrd_03.txt", "wrd_06.txt", "wrd_07.txt", "wrd_08.txt",
+                           "wrd_10_01.txt", "wrd_13_1.txt", "wrd_13_2.txt"}) {
+    EXPECT_FALSE(f.temp.exists(name)) << name;
+  }
 }
 
 // With the run-wide lists in word-id order ("wrd_04.txt") and document order
@@ -117,6 +119,7 @@ TEST(PageGroupsTest, SortedGroupListsFromTheRunWideListsEqualTheSorted) {
     EXPECT_FALSE(sorted.lines(name).empty()) << name;
     EXPECT_EQ(direct.lines(name), sorted.lines(name)) << name;
   }
+  EXPECT_TRUE(direct.temp.exists("wrd_04.txt"));  // the index page's list is made from it
 }
 
 TEST(PageGroupsTest, AGroupThatFillsExactlyIsFollowedByAnEmptyOne) {
@@ -129,8 +132,7 @@ TEST(PageGroupsTest, AGroupThatFillsExactlyIsFollowedByAnEmptyOne) {
   EXPECT_EQ(run.group_count, 3);
   EXPECT_EQ(f.lines("group_search_2.txt"),
             (std::vector<std::string>{"\"page_03.htm\"", "\"page_04.htm\""}));
-  for (const char* name : {"group_search_3.txt", "wrd_11_3.txt", "wrd_12_3.txt", "wrd_13_3.txt",
-                           "wrd_14_3.txt", "wrd_24_3.txt"}) {
+  for (const char* name : {"group_search_3.txt", "wrd_11_3.txt", "wrd_12_3.txt", "wrd_14_3.txt", "wrd_24_3.txt"}) {
     EXPECT_TRUE(f.temp.exists(name)) << name;
     EXPECT_EQ(f.temp.read(name), "") << name;
   }

@@ -9,6 +9,7 @@
 #include "sort/external_sort.h"
 #include "words/document_order_list.h"
 #include "words/record_reading.h"
+#include "words/spent_files.h"
 #include "words/word_records.h"
 #include "words/work_names.h"
 
@@ -105,6 +106,7 @@ bool write_document_order(WorkFolder& folder, WordIds& word_ids, long long numbe
 void build_word_lists(Console& console, Shell& shell) {
   WorkFolder& folder = shell.folder();
   write_sort_records(folder);
+  remove_spent_files(folder, {"wrd_01.txt"});
   external_sort(shell, "wrd_01_01.txt", "wrd_01_02.txt");
   console.line("processed 20%");
   WordIds word_ids;

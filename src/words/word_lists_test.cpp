@@ -49,6 +49,7 @@ TEST(WordListsTest, GivesIdsNumbersAndOrderKeys) {
   }));
   EXPECT_EQ(f.lines("wrd_07.txt").size(), 6u);
   EXPECT_EQ(f.console.lines(), (std::vector<std::string>{"processed 20%", "processed 30%"}));
+  EXPECT_FALSE(f.temp.exists("wrd_01.txt"));  // read once, deleted at once
 }
 
 // Records out of document order leave the document-order list to the sort;
