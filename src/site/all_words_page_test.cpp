@@ -4,21 +4,9 @@
 
 #include "run/test_support/scripted_console.h"
 #include "run/test_support/temp_folder.h"
+#include "site/test_support/site_fixture.h"
 
 namespace {
-
-struct ZeroClock : Clock {
-  LocalTime now() const override { return {}; }
-};
-
-std::vector<std::string> crlf_lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::size_t begin = 0;
-  for (std::size_t end; (end = text.find("\r\n", begin)) != std::string::npos; begin = end + 2) {
-    lines.push_back(text.substr(begin, end - begin));
-  }
-  return lines;
-}
 
 // A record of "wrd_16.txt": id, group field, page, line, pos, word, n.
 std::string sorted_record(const std::string& id, int group, const std::string& word) {

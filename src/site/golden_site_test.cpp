@@ -18,29 +18,17 @@
 #include "run/text.h"
 #include "site/all_words_page.h"
 #include "site/group_site_pages.h"
+#include "site/test_support/site_fixture.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-struct ZeroClock : Clock {
-  LocalTime now() const override { return {}; }
-};
 
 std::string read_file(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
   std::ostringstream bytes;
   bytes << in.rdbuf();
   return bytes.str();
-}
-
-std::vector<std::string> crlf_lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::size_t begin = 0;
-  for (std::size_t end; (end = text.find("\r\n", begin)) != std::string::npos; begin = end + 2) {
-    lines.push_back(text.substr(begin, end - begin));
-  }
-  return lines;
 }
 
 std::string quoted(std::initializer_list<std::string> fields) {

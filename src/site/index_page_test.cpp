@@ -4,14 +4,8 @@
 
 #include "run/test_support/scripted_console.h"
 #include "run/test_support/temp_folder.h"
+#include "site/test_support/site_fixture.h"
 
-namespace {
-
-struct ZeroClock : Clock {
-  LocalTime now() const override { return {}; }
-};
-
-}  // namespace
 
 TEST(IndexPage, SortsTheRunWideListThenWritesThePageWithProgress) {
   TempFolder temp;

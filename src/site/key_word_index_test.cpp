@@ -8,21 +8,9 @@
 #include "run/test_support/temp_folder.h"
 #include "run/text.h"
 #include "site/group_site_pages.h"
+#include "site/test_support/site_fixture.h"
 
 namespace {
-
-struct ZeroClock : Clock {
-  LocalTime now() const override { return {}; }
-};
-
-std::vector<std::string> crlf_lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::size_t begin = 0;
-  for (std::size_t end; (end = text.find("\r\n", begin)) != std::string::npos; begin = end + 2) {
-    lines.push_back(text.substr(begin, end - begin));
-  }
-  return lines;
-}
 
 // Lines of the page after the content link and its "<br>".
 std::vector<std::string> entry_lines(const std::string& page) {

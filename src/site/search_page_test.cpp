@@ -3,17 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "run/test_support/temp_folder.h"
+#include "site/test_support/site_fixture.h"
 
 namespace {
-
-std::vector<std::string> crlf_lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::size_t begin = 0;
-  for (std::size_t end; (end = text.find("\r\n", begin)) != std::string::npos; begin = end + 2) {
-    lines.push_back(text.substr(begin, end - begin));
-  }
-  return lines;
-}
 
 // A record of "wrd_12_" lists: page, line, pos, word, id, n.
 std::string record(const std::string& page, int line, const std::string& word,
