@@ -20,7 +20,13 @@ class TerminalConsole : public Console {
   void wait_between_polls() override;
 
  private:
-  struct Keyboard;  // the system's key reading, one twin per system
+  // The system's key reading, one twin per system.
+  struct Keyboard;
+  bool keys_from_terminal() const;
+  KeyPress poll_keyboard();
+  // Off a terminal: one line of standard input, its line end dropped.
+  static std::optional<std::string> read_piped_line();
+
   std::unique_ptr<Keyboard> keyboard_;
   bool output_is_terminal_ = false;
 };

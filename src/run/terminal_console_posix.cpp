@@ -2,7 +2,6 @@
 
 #include <csignal>
 #include <cstdio>
-#include <iostream>
 #include <string>
 
 #include <termios.h>
@@ -35,13 +34,6 @@ void install_stop_handlers() {
   for (int signal_number : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) {
     sigaction(signal_number, &action, nullptr);
   }
-}
-
-std::optional<std::string> read_input_line() {
-  std::string line;
-  if (!std::getline(std::cin, line)) return std::nullopt;
-  if (!line.empty() && line.back() == '\r') line.pop_back();
-  return line;
 }
 
 }  // namespace
@@ -85,21 +77,13 @@ TerminalConsole::TerminalConsole()
 
 TerminalConsole::~TerminalConsole() { restore_terminal(); }
 
-void TerminalConsole::write(std::string_view text) {
-  std::fwrite(text.data(), 1, text.size(), stdout);
-  std::fflush(stdout);
-}
+bool TerminalConsole::keys_from_terminal() const { return keyboard_->is_terminal; }
 
-KeyPress TerminalConsole::read_key() {
-  if (keyboard_->is_terminal) return keyboard_->poll();
-  std::optional<std::string> line = read_input_line();
-  if (!line) return {KeyPress::Kind::end_of_input, {}};
-  return {KeyPress::Kind::key, line->empty() ? std::string("\r") : line->substr(0, 1)};
-}
+KeyPress TerminalConsole::poll_keyboard() { return keyboard_->poll(); }
 
 std::optional<std::string> TerminalConsole::read_line() {
   restore_terminal();
-  return read_input_line();
+  return read_piped_line();
 }
 
 void TerminalConsole::end_typed_line() {

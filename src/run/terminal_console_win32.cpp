@@ -8,7 +8,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
-#include <iostream>
 #include <string>
 
 namespace {
@@ -52,13 +51,6 @@ std::string utf8_of(const wchar_t* text, int length) {
   std::string bytes(static_cast<std::size_t>(size > 0 ? size : 0), '\0');
   WideCharToMultiByte(CP_UTF8, 0, text, length, &bytes[0], size, nullptr, nullptr);
   return bytes;
-}
-
-std::optional<std::string> read_input_line() {
-  std::string line;
-  if (!std::getline(std::cin, line)) return std::nullopt;
-  if (!line.empty() && line.back() == '\r') line.pop_back();
-  return line;
 }
 
 // Keys that only change others (Shift, Ctrl, Alt, the locks, the Windows
@@ -163,21 +155,13 @@ TerminalConsole::TerminalConsole() {
 
 TerminalConsole::~TerminalConsole() { restore_console(); }
 
-void TerminalConsole::write(std::string_view text) {
-  std::fwrite(text.data(), 1, text.size(), stdout);
-  std::fflush(stdout);
-}
+bool TerminalConsole::keys_from_terminal() const { return keyboard_->is_terminal; }
 
-KeyPress TerminalConsole::read_key() {
-  if (keyboard_->is_terminal) return keyboard_->poll();
-  std::optional<std::string> line = read_input_line();
-  if (!line) return {KeyPress::Kind::end_of_input, {}};
-  return {KeyPress::Kind::key, line->empty() ? std::string("\r") : line->substr(0, 1)};
-}
+KeyPress TerminalConsole::poll_keyboard() { return keyboard_->poll(); }
 
 std::optional<std::string> TerminalConsole::read_line() {
   if (keyboard_->is_terminal) return keyboard_->read_line();
-  return read_input_line();
+  return read_piped_line();
 }
 
 void TerminalConsole::end_typed_line() {
