@@ -56,10 +56,31 @@ class LoserTree {
   std::size_t winner_ = 0;
 };
 
+// Checks each line written against the one before it, when asked to.
+class OutputOrderCheck {
+ public:
+  OutputOrderCheck(LineOrder order, bool* in_order) : order_(order), in_order_(in_order) {
+    if (in_order_) *in_order_ = true;
+  }
+
+  void written(const std::string& line) {
+    if (!in_order_) return;
+    if (any_ && order_(line, previous_)) *in_order_ = false;
+    previous_.assign(line);
+    any_ = true;
+  }
+
+ private:
+  LineOrder order_;
+  bool* in_order_;
+  std::string previous_;
+  bool any_ = false;
+};
+
 }  // namespace
 
 bool merge_line_files(WorkFolder& folder, const std::vector<std::string>& inputs,
-                      std::string_view output, LineOrder order) {
+                      std::string_view output, LineOrder order, bool* in_order) {
   LineWriter writer(folder, output);
   if (!writer.is_open()) return false;
   if (inputs.empty()) return true;
@@ -71,8 +92,10 @@ bool merge_line_files(WorkFolder& folder, const std::vector<std::string>& inputs
     live[i] = readers[i]->next(heads[i]);
   }
   LoserTree tree(heads, live, order);
+  OutputOrderCheck check(order, in_order);
   for (std::size_t run = tree.winner(); live[run]; run = tree.winner()) {
     writer.write(heads[run]);
+    check.written(heads[run]);
     live[run] = readers[run]->next(heads[run]);
     tree.replay(run);
   }

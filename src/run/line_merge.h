@@ -14,5 +14,7 @@
 // so merging consecutive runs of a stable sort keeps it stable. A missing
 // input reads as an empty run. False, with nothing written, when `output`
 // cannot be opened for writing. `output` must not be one of `inputs`.
+// With `in_order`, each line written is checked against the one before it:
+// false there when some line came out smaller (a run was not sorted).
 bool merge_line_files(WorkFolder& folder, const std::vector<std::string>& inputs,
-                      std::string_view output, LineOrder order);
+                      std::string_view output, LineOrder order, bool* in_order = nullptr);

@@ -121,7 +121,7 @@ bool merge_runs(WorkFolder& folder, std::vector<std::string>& runs, std::string_
   }
   if (!runs.empty()) ++report.merge_passes;
   report.last_pass_width = runs.size();
-  if (merge_line_files(folder, runs, output, plan.order)) return true;
+  if (merge_line_files(folder, runs, output, plan.order, &report.output_in_order)) return true;
   report.unwritable_file = std::string(output);
   return false;
 }

@@ -39,6 +39,9 @@ struct LineSortReport {
   // Runs merged by the last pass into the output (or, when the sort stopped,
   // by the merge that could not write its result).
   std::size_t last_pass_width = 0;
+  // Whether every line written to the output came out no smaller than the
+  // line before it (checked as the last merge writes them).
+  bool output_in_order = true;
   // The file that could not be opened for writing, where the sort stopped
   // (the output then keeps what it held before); empty when the sort completed.
   std::string unwritable_file;

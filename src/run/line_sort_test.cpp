@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <random>
 
+#include "run/line_merge.h"
 #include "run/test_support/temp_folder.h"
 #include "run/text.h"
 
@@ -89,6 +90,27 @@ TEST_F(LineSort, SortsEveryKindOfInput) {
     EXPECT_EQ(temp.read("out.txt"), c.output) << c.what;
     EXPECT_EQ(temp.read("in.txt"), c.input) << c.what;
     EXPECT_TRUE(report.unwritable_file.empty()) << c.what;
+  }
+}
+
+TEST_F(LineSort, MergeChecksTheOrderOfTheLinesItWrites) {
+  struct Case {
+    std::string bytes;
+    bool in_order;
+  } cases[] = {
+      {"", true},
+      {"a\r\na\r\nb\r\n", true},
+      {"\r\nZ\r\na\r\n\xC8\r\n", true},
+      {"b\r\na\r\n", false},
+      {"a\r\n\xC8\r\nb\r\n", false},
+      {"ab\r\na\r\n", false},
+      {"a\r\nb\r\n\r\n", false},
+  };
+  for (const auto& c : cases) {
+    temp.write("run.txt", c.bytes);
+    bool in_order = !c.in_order;
+    ASSERT_TRUE(merge_line_files(folder, {"run.txt"}, "out.txt", byte_order, &in_order));
+    EXPECT_EQ(in_order, c.in_order) << c.bytes;
   }
 }
 

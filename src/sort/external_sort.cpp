@@ -2,7 +2,6 @@
 
 #include "run/line_sort.h"
 #include "run/text.h"
-#include "sort/order_check.h"
 #include "sort/sort_plan.h"
 
 namespace {
@@ -42,7 +41,7 @@ void external_sort(Shell& shell, const std::string& sort_input, const std::strin
   if (!report.unwritable_file.empty()) {
     stop_on_unwritable(shell.console(), report, sort_input, sort_output);
   }
-  if (!lines_in_order(folder, merge_target, byte_order)) {
+  if (!report.output_in_order) {
     shell.console().line("sort error");
     throw StopRun{};
   }

@@ -8,7 +8,6 @@
 
 #include "run/test_support/scripted_console.h"
 #include "run/test_support/temp_folder.h"
-#include "sort/order_check.h"
 #include "sort/sort_plan.h"
 
 namespace {
@@ -154,28 +153,6 @@ TEST_F(ExternalSort, UnwritableMergeTargetEndsTheRunWithANotice) {
   };
   EXPECT_EQ(console.lines(), notice);
   EXPECT_FALSE(temp.exists("out.txt"));
-}
-
-TEST(OrderCheck, FindsALineSmallerThanItsPredecessor) {
-  struct Case {
-    std::string bytes;
-    bool in_order;
-  } cases[] = {
-      {"", true},
-      {"a\r\na\r\nb\r\n", true},
-      {"\r\nZ\r\na\r\n\xC8\r\n", true},
-      {"b\r\na\r\n", false},
-      {"a\r\n\xC8\r\nb\r\n", false},
-      {"ab\r\na\r\n", false},
-      {"a\r\nb\r\n\r\n", false},
-  };
-  TempFolder temp;
-  WorkFolder folder(temp.path());
-  for (const auto& c : cases) {
-    temp.write("s.txt", c.bytes);
-    EXPECT_EQ(lines_in_order(folder, "s.txt", byte_order), c.in_order) << c.bytes;
-  }
-  EXPECT_TRUE(lines_in_order(folder, "missing.txt", byte_order));
 }
 
 // Random files sort exactly as the C locale's sort tool sorts them.

@@ -41,8 +41,7 @@ struct HeldRecord {
 
 class DocumentOrderWriter {
  public:
-  DocumentOrderWriter(WorkFolder& folder, WordIds& ids,
-                      const std::function<void(const std::string&)>& written)
+  DocumentOrderWriter(WorkFolder& folder, WordIds& ids, const DocumentOrderLine& written)
       : out_(folder, "wrd_05.txt"), ids_(ids), written_to_(written) {}
 
   void add(const std::string& line, const std::vector<std::string_view>& f) {
@@ -84,7 +83,7 @@ class DocumentOrderWriter {
 
   LineWriter out_;
   WordIds& ids_;
-  const std::function<void(const std::string&)>& written_to_;
+  const DocumentOrderLine& written_to_;
   std::vector<HeldRecord> records_;
   std::size_t held_ = 0;
   std::vector<std::size_t> order_;
@@ -146,7 +145,7 @@ void DocumentOrderWriter::write(const HeldRecord& record, const std::string& id,
     return;
   }
   out_.write(record_);
-  if (written_to_) written_to_(record_);
+  if (written_to_) written_to_(record_, id, n);
   previous_.swap(record_);
   ++written_;
 }
@@ -154,7 +153,7 @@ void DocumentOrderWriter::write(const HeldRecord& record, const std::string& id,
 }  // namespace
 
 bool write_document_order_list(WorkFolder& folder, WordIds& ids, long long line_count,
-                               const std::function<void(const std::string&)>& written) {
+                               const DocumentOrderLine& written) {
   DocumentOrderWriter writer(folder, ids, written);
   for_each_record(folder, "wrd_01_01.txt",
                   [&](const std::string& line, const auto& f) { writer.add(line, f); });

@@ -38,9 +38,13 @@ class WordIds {
   std::string last_lw_;
 };
 
+// Called with each line written, its id and its occurrence number n.
+using DocumentOrderLine =
+    std::function<void(const std::string& line, std::string_view id, long long n)>;
+
 // Writes "wrd_05.txt" so, handing each line written to `written` as well;
 // true when it is the sort's result, which then needs no sort. `line_count`:
 // the number of lines of "wrd_04.txt". Counts the numbered records in
 // `ids`, so each WordIds serves one call.
 bool write_document_order_list(WorkFolder& folder, WordIds& ids, long long line_count,
-                               const std::function<void(const std::string&)>& written = {});
+                               const DocumentOrderLine& written = {});

@@ -188,13 +188,6 @@ std::vector<std::vector<std::string>> read_groups(const WorkFolder& folder, int 
   return groups;
 }
 
-long long count_lines(const WorkFolder& folder, std::string_view name) {
-  long long count = 0;
-  LineReader reader(folder, name);
-  for (std::string line; reader.next(line);) ++count;
-  return count;
-}
-
 }  // namespace
 
 bool write_sorted_occurrence_list(WorkFolder& folder, int group_count) {

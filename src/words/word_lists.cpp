@@ -57,48 +57,49 @@ long long write_ids_and_numbers(WorkFolder& folder, WordIds& word_ids) {
   return lines;
 }
 
-// "wrd_06.txt" (page occurrences) and "wrd_07.txt" (the same behind their
-// order key and id), from the records of "wrd_05.txt" in their order.
+// "wrd_07.txt": the records of "wrd_05.txt" behind their order key and id, in
+// their order there.
 class OrderKeyWriter {
  public:
-  explicit OrderKeyWriter(WorkFolder& folder)
-      : occurrences_(folder, "wrd_06.txt"), keyed_(folder, "wrd_07.txt") {}
+  explicit OrderKeyWriter(WorkFolder& folder) : keyed_(folder, "wrd_07.txt") {}
 
-  void add(const std::string& line, const std::vector<std::string_view>& f) {
-    if (f.size() < 6 || !is_page_occurrence(f[0], f[4])) return;
-    occurrences_.write(line);
+  void add(const std::string& line, std::string_view id, long long n) {
     record_.clear();
-    append_record(record_, {order_key(parse_number(f[5])), f[4]});
+    append_record(record_, {order_key(n), id});
     record_ += ',';
     record_ += line;
     keyed_.write(record_);
   }
 
-  void add(const std::string& line) {
-    parse_record(line, fields_);
-    add(line, fields_);
-  }
-
  private:
-  LineWriter occurrences_;
   LineWriter keyed_;
   std::string record_;
-  std::vector<std::string_view> fields_;
 };
 
 void write_order_keys(WorkFolder& folder) {
   OrderKeyWriter writer(folder);
-  for_each_record(folder, "wrd_05.txt",
-                  [&](const std::string& line, const auto& f) { writer.add(line, f); });
+  for_each_record(folder, "wrd_05.txt", [&](const std::string& line, const auto& f) {
+    if (f.size() >= 6) writer.add(line, f[4], parse_number(f[5]));
+  });
 }
 
 // "wrd_05.txt" straight from the records in document order, and with it
-// "wrd_06.txt" and "wrd_07.txt"; false when the sort must make it (and the
-// two lists must then be made again from the sorted list).
+// "wrd_07.txt"; false when the sort must make it (and "wrd_07.txt" must then
+// be made again from the sorted list).
 bool write_document_order(WorkFolder& folder, WordIds& word_ids, long long numbered) {
   OrderKeyWriter writer(folder);
-  return write_document_order_list(folder, word_ids, numbered,
-                                   [&](const std::string& line) { writer.add(line); });
+  return write_document_order_list(
+      folder, word_ids, numbered,
+      [&](const std::string& line, std::string_view id, long long n) { writer.add(line, id, n); });
+}
+
+// "wrd_06.txt", the page occurrences of "wrd_05.txt": all of its records, as
+// both sources of "wrd_05.txt" ("wrd_04.txt" and the document-order writer)
+// hold page occurrences only.
+void copy_page_occurrences(WorkFolder& folder) {
+  auto from = folder.resolve("wrd_05.txt");
+  auto to = folder.resolve("wrd_06.txt");
+  if (from && to) folder.copy_file(*from, *to);
 }
 
 }  // namespace
@@ -117,6 +118,7 @@ void build_word_lists(Console& console, Shell& shell) {
     external_sort(shell, "wrd_04.txt", "wrd_05.txt");
     write_order_keys(folder);
   }
+  copy_page_occurrences(folder);
   external_sort(shell, "wrd_07.txt", "wrd_08.txt");
   console.line("processed 30%");
 }
