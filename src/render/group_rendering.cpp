@@ -11,8 +11,7 @@
 
 namespace {
 
-// Work folder wrd_24: emptied (or made) once per run, then given a copy of
-// every group's occurrence list.
+// Work folder wrd_24.
 constexpr std::string_view list_folders = "dir /b *.  > dir_01.txt";
 constexpr std::string_view folder_listing = "dir_01.txt";
 constexpr std::string_view work_folder_name = "wrd_24";
@@ -26,7 +25,9 @@ constexpr std::string_view restore_lists = "copy wrd_24\\*.txt > out_null.list";
 constexpr std::string_view copy_verb = "copy ";
 constexpr std::string_view to_sink = " > out_null.list";
 
-void prepare_work_folder(Shell& shell) {
+}  // namespace
+
+void prepare_rendering(Shell& shell) {
   if (folder_listed(shell, list_folders, folder_listing, work_folder_name)) {
     shell.run_command(fill_work_folder);
     shell.run_command(empty_work_folder);
@@ -36,6 +37,8 @@ void prepare_work_folder(Shell& shell) {
   shell.run_command(keep_lists);
   shell.run_command(restore_lists);
 }
+
+namespace {
 
 std::string copy_command(std::string_view from, std::string_view to) {
   return std::string(copy_verb) + std::string(from) + " " + std::string(to) + std::string(to_sink);
@@ -51,7 +54,6 @@ void replace_prepared_page(Shell& shell, const std::string& page) {
 }  // namespace
 
 void render_group(const Run& run, Shell& shell, int group) {
-  if (group == 1) prepare_work_folder(shell);
   RenderSettings settings{{run.font_color, run.font_size, run.find_word}, group};
   render_group_pages(shell.folder(), settings,
                      [&shell](const std::string& page) { replace_prepared_page(shell, page); });

@@ -1,10 +1,13 @@
 // Rewrites every page of page group `group` into its rendered form: highlight
 // script, Before/Next/Content navigation, a span per word occurrence and,
 // when `find_word` is on, the occurrence link lists. Run once per group, in
-// group order; the first call also prepares the work folder wrd_24.
+// group order, after the work folder wrd_24 is prepared.
 #pragma once
 
 #include "run/run.h"
 #include "run/shell.h"
 
+// Empties (or makes) the work folder wrd_24 and gives it a copy of every
+// group's occurrence list; once per run, before the first group.
+void prepare_rendering(Shell& shell);
 void render_group(const Run& run, Shell& shell, int group);

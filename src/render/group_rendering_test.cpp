@@ -40,6 +40,7 @@ class GroupRendering : public ::testing::Test {
 };
 
 TEST_F(GroupRendering, RenderedPageReplacesThePreparedOneWhichIsKept) {
+  prepare_rendering(shell_);
   render_group(run_, shell_, 1);
   const std::string rendered = tmp_.read("page_01_02.htm");
   EXPECT_NE(rendered.find("<span hidden id=\"id00000001\">"), std::string::npos);
@@ -54,19 +55,19 @@ TEST_F(GroupRendering, RenderedPageReplacesThePreparedOneWhichIsKept) {
   EXPECT_NE(tmp_.read("page_02.htm").find("<a href=\"i_2.htm#id00000001\">i</a>,"), std::string::npos);
 }
 
-TEST_F(GroupRendering, FirstGroupMakesTheWorkFolderWithTheLists) {
-  render_group(run_, shell_, 1);
+TEST_F(GroupRendering, PreparationMakesTheWorkFolderWithTheLists) {
+  prepare_rendering(shell_);
   EXPECT_EQ(tmp_.read("wrd_24/wrd_24_1.txt"), record("page_01.htm") + "\r\n");
   EXPECT_EQ(tmp_.read("wrd_24/wrd_24_2.txt"), record("page_02.htm") + "\r\n");
   EXPECT_EQ(tmp_.read("wrd_24_1.txt"), record("page_01.htm") + "\r\n");
   EXPECT_TRUE(console_.lines().empty());  // every command writes into a file
 }
 
-TEST_F(GroupRendering, FirstGroupEmptiesAnEarlierWorkFolderOfItsTextFiles) {
+TEST_F(GroupRendering, PreparationEmptiesAnEarlierWorkFolderOfItsTextFiles) {
   tmp_.write("wrd_24/old.txt", "stale\r\n");
   tmp_.write("wrd_24/wrd_24_3.txt", "stale\r\n");
   tmp_.write("wrd_24/kept.htm", "other\r\n");
-  render_group(run_, shell_, 1);
+  prepare_rendering(shell_);
   EXPECT_FALSE(tmp_.exists("wrd_24/old.txt"));
   EXPECT_FALSE(tmp_.exists("wrd_24/f_01.txt"));
   EXPECT_FALSE(tmp_.exists("wrd_24/wrd_24_3.txt"));
@@ -74,7 +75,8 @@ TEST_F(GroupRendering, FirstGroupEmptiesAnEarlierWorkFolderOfItsTextFiles) {
   EXPECT_TRUE(tmp_.exists("wrd_24/wrd_24_2.txt"));
 }
 
-TEST_F(GroupRendering, LaterGroupsLeaveTheWorkFolderAlone) {
+TEST_F(GroupRendering, GroupsLeaveTheWorkFolderAlone) {
+  prepare_rendering(shell_);
   render_group(run_, shell_, 1);
   tmp_.write("wrd_24/later.txt", "x\r\n");
   render_group(run_, shell_, 2);

@@ -1,5 +1,7 @@
 #include "run/run_sequence.h"
 
+#include <future>
+
 #include "params/parameters.h"
 #include "params/promotional_page.h"
 #include "render/group_rendering.h"
@@ -20,12 +22,17 @@
 
 namespace {
 
-// Each group pass renders the group's pages, then writes its site pages.
+// Each group pass renders the group's pages and writes its site pages. The
+// two share no file, so the site pages are written on a thread of their own.
 void run_group_loop(const Run& run, Shell& shell, const Clock& clock) {
+  if (run.group_count > 0) prepare_rendering(shell);
   SiteState site;
   for (int group = 1; group <= run.group_count; ++group) {
+    auto site_pages = std::async(std::launch::async, [&] {
+      write_group_site_pages(run, site, shell.folder(), clock, group);
+    });
     render_group(run, shell, group);
-    write_group_site_pages(run, site, shell, clock, group);
+    site_pages.get();
   }
 }
 

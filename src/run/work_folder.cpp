@@ -116,6 +116,7 @@ std::optional<std::string> WorkFolder::find_name(const fs::path& folder,
   if (!fs::is_directory(folder, ec)) return std::nullopt;
   // Names come from the folder's own listing, never from asking whether a
   // path exists: a disk that ignores case would answer yes for any case.
+  std::lock_guard<std::mutex> lock(indexes_mutex_);
   NameIndex& index = fresh_index(folder);
   auto it = index.by_lower_name.find(lower_ascii(name));
   if (it == index.by_lower_name.end() || it->second.empty()) return std::nullopt;
@@ -140,6 +141,7 @@ WorkFolder::NameIndex& WorkFolder::fresh_index(const fs::path& folder) const {
 }
 
 void WorkFolder::note_added(const fs::path& host) {
+  std::lock_guard<std::mutex> lock(indexes_mutex_);
   auto it = indexes_.find(host.parent_path());
   if (it == indexes_.end()) return;
   std::string name = host_text(host.filename());
@@ -149,6 +151,7 @@ void WorkFolder::note_added(const fs::path& host) {
 }
 
 void WorkFolder::note_removed(const fs::path& host) {
+  std::lock_guard<std::mutex> lock(indexes_mutex_);
   indexes_.erase(host);
   auto it = indexes_.find(host.parent_path());
   if (it == indexes_.end()) return;
@@ -282,6 +285,7 @@ bool WorkFolder::distinct_entries(const fs::path& a, const fs::path& b) const {
   if (name_a == name_b) return false;
   std::error_code ec;
   if (!fs::is_directory(first.parent_path(), ec)) return false;
+  std::lock_guard<std::mutex> lock(indexes_mutex_);
   const auto& names = fresh_index(first.parent_path()).by_lower_name;
   auto listed = [&](const std::string& name) {
     auto it = names.find(lower_ascii(name));

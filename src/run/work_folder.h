@@ -7,7 +7,8 @@
 // when they lead into the program folder. Nothing outside the program folder
 // can be reached: such a path does not resolve.
 //
-// This is the only code that knows about host paths.
+// This is the only code that knows about host paths. One WorkFolder may serve
+// several threads at once, each working on files of its own.
 #pragma once
 
 #include <cstdint>
@@ -15,6 +16,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -89,6 +91,7 @@ class WorkFolder {
   bool distinct_entries(const std::filesystem::path& a, const std::filesystem::path& b) const;
   std::optional<std::string> find_name(const std::filesystem::path& folder,
                                        const std::string& name) const;
+  // Called with indexes_mutex_ held.
   NameIndex& fresh_index(const std::filesystem::path& folder) const;
   void note_added(const std::filesystem::path& host);
   void note_removed(const std::filesystem::path& host);
@@ -96,6 +99,8 @@ class WorkFolder {
 
   std::filesystem::path root_;
   std::vector<std::string> root_components_;
+  // Guards indexes_; held only while an index is read or changed.
+  mutable std::mutex indexes_mutex_;
   mutable std::map<std::filesystem::path, NameIndex> indexes_;
 };
 

@@ -136,7 +136,6 @@ TEST_P(GoldenSitePages, MatchTheExpectedDocumentBase) {
   lists.write_to(temp);
   WorkFolder folder(temp.path());
   ScriptedConsole console;
-  Shell shell(folder, console);
   ZeroClock clock;
   ::Run run;
   run.site_address = "www.example.com";
@@ -149,7 +148,7 @@ TEST_P(GoldenSitePages, MatchTheExpectedDocumentBase) {
   SiteState state;
   std::vector<std::string> pages = {"files_list.htm", "index.htm"};
   for (int group = 1; group <= run.group_count; ++group) {
-    write_group_site_pages(run, state, shell, clock, group);
+    write_group_site_pages(run, state, folder, clock, group);
     pages.push_back("i_" + std::to_string(group) + ".htm");
     pages.push_back("s_" + std::to_string(group) + ".htm");
   }

@@ -5,9 +5,8 @@
 #include "site/key_word_index.h"
 #include "site/search_page.h"
 
-void write_group_site_pages(const Run& run, SiteState& state, Shell& shell, const Clock& clock,
-                            int group) {
-  WorkFolder& folder = shell.folder();
+void write_group_site_pages(const Run& run, SiteState& state, WorkFolder& folder,
+                            const Clock& clock, int group) {
   {
     LineWriter index(folder, key_word_index_name(group));
     write_key_word_index_head(index, run, clock);

@@ -7,8 +7,10 @@
 
 #include "run/clock.h"
 #include "run/run.h"
-#include "run/shell.h"
+#include "run/work_folder.h"
 #include "site/site_state.h"
 
-void write_group_site_pages(const Run& run, SiteState& state, Shell& shell, const Clock& clock,
-                            int group);
+// Reads and writes files only (no command, no console), so it may run beside
+// the group's rendering, which reads none of its files.
+void write_group_site_pages(const Run& run, SiteState& state, WorkFolder& folder,
+                            const Clock& clock, int group);

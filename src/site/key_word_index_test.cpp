@@ -4,7 +4,6 @@
 
 #include <algorithm>
 
-#include "run/test_support/scripted_console.h"
 #include "run/test_support/temp_folder.h"
 #include "run/text.h"
 #include "site/group_site_pages.h"
@@ -21,21 +20,19 @@ std::vector<std::string> entry_lines(const std::string& page) {
 
 class KeyWordIndexTest : public ::testing::Test {
  protected:
-  KeyWordIndexTest() : folder_(temp_.path()), shell_(folder_, console_) {
+  KeyWordIndexTest() : folder_(temp_.path()) {
     run_.code_page = "UTF-8";
     run_.site_address = "www.example.com";
   }
 
   std::string write_group(int group, const std::string& records) {
     temp_.write("wrd_14_" + std::to_string(group) + ".txt", records);
-    write_group_site_pages(run_, state_, shell_, clock_, group);
+    write_group_site_pages(run_, state_, folder_, clock_, group);
     return temp_.read("i_" + std::to_string(group) + ".htm");
   }
 
   TempFolder temp_;
   WorkFolder folder_;
-  ScriptedConsole console_;
-  Shell shell_;
   ZeroClock clock_;
   ::Run run_;
   SiteState state_;
