@@ -1,5 +1,6 @@
 #include "words/page_groups.h"
 
+#include <future>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -116,32 +117,32 @@ void write_next_pages(WorkFolder& folder, long long g, const NextPageIndex& next
                   [&](const std::string& line, const auto& f) { out.add(line, f); });
 }
 
-// The sorted group lists "wrd_12_" + g and "wrd_14_" + g, with "wrd_24_" + g.
-// Each is written straight from the run-wide lists when that gives what the
-// sort commands would give; the commands run for the lists where it does not.
-void sort_group_lists(Shell& shell, const Groups& groups, const std::vector<long long>& line_counts,
-                      const NextPageIndex& next_pages) {
-  WorkFolder& folder = shell.folder();
-  GroupListChecks checks;
-  {
-    std::vector<std::unique_ptr<NextPageWriter>> next_page_lists;
-    for (std::size_t g = 1; g <= groups.size(); ++g) {
-      next_page_lists.push_back(
-          std::make_unique<NextPageWriter>(folder, static_cast<long long>(g), next_pages));
-    }
-    checks = write_sorted_group_lists(
-        folder, groups, line_counts,
-        [&](std::size_t group, const std::string& line, const std::vector<std::string_view>& f) {
-          next_page_lists[group]->add(line, f);
-        });
-  }
+// "wrd_12_" + g with "wrd_24_" + g, written straight from "wrd_06.txt".
+std::vector<ListCheck> write_by_page_lists(WorkFolder& folder, const Groups& groups,
+                                           const NextPageIndex& next_pages) {
+  std::vector<std::unique_ptr<NextPageWriter>> next_page_lists;
   for (std::size_t g = 1; g <= groups.size(); ++g) {
+    next_page_lists.push_back(
+        std::make_unique<NextPageWriter>(folder, static_cast<long long>(g), next_pages));
+  }
+  return write_by_page_group_lists(
+      folder, groups,
+      [&](std::size_t group, const std::string& line, const std::vector<std::string_view>& f) {
+        next_page_lists[group]->add(line, f);
+      });
+}
+
+// The sort commands for the sorted group lists that could not be written
+// straight: "wrd_12_" + g (then "wrd_24_" + g) and "wrd_14_" + g.
+void sort_group_lists(Shell& shell, const std::vector<bool>& by_page_done,
+                      const std::vector<bool>& by_id_done, const NextPageIndex& next_pages) {
+  for (std::size_t g = 1; g <= by_page_done.size(); ++g) {
     std::string number = std::to_string(g);
-    if (!checks.by_page_done[g - 1]) {
+    if (!by_page_done[g - 1]) {
       shell.run_command("sort wrd_11_" + number + ".txt /o wrd_12_" + number + ".txt");
-      write_next_pages(folder, static_cast<long long>(g), next_pages);
+      write_next_pages(shell.folder(), static_cast<long long>(g), next_pages);
     }
-    if (!checks.by_id_done[g - 1]) {
+    if (!by_id_done[g - 1]) {
       shell.run_command("sort wrd_13_" + number + ".txt /o wrd_14_" + number + ".txt");
     }
   }
@@ -177,6 +178,13 @@ void build_page_groups(Run& run, Console& console, Shell& shell) {
   Groups groups = form_groups(folder, run.input_count);
   remove_spent_files(folder, {"wrd_07.txt"});
   run.group_count = static_cast<int>(groups.size());
+  // The next-page index and the lists by word id read only the word lists,
+  // so they are made on a thread of their own beside the page lists.
+  NextPageIndex next_pages(pages_of(groups));
+  auto by_id_checks = std::async(std::launch::async, [&] {
+    index_next_pages(folder, next_pages);
+    return write_by_id_group_lists(folder, groups);
+  });
   external_sort(shell, std::string(all_pages), std::string(all_pages_sorted));
   console.line("processed 40%");
 
@@ -189,10 +197,11 @@ void build_page_groups(Run& run, Console& console, Shell& shell) {
       line_counts.push_back(write_group_lists(folder, g, groups[g - 1], all_groups));
     }
   }
-  NextPageIndex next_pages(pages_of(groups));
-  index_next_pages(folder, next_pages);
+  std::vector<bool> by_id_done = lists_done(by_id_checks.get(), line_counts);
   remove_spent_files(folder, {"wrd_03.txt"});
-  sort_group_lists(shell, groups, line_counts, next_pages);
+  std::vector<bool> by_page_done =
+      lists_done(write_by_page_lists(folder, groups, next_pages), line_counts);
+  sort_group_lists(shell, by_page_done, by_id_done, next_pages);
   remove_spent_files(folder, by_id_lists(run.group_count));
   console.line("processed 50%");
 }

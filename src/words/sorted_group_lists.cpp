@@ -17,58 +17,54 @@ namespace {
 // The most occurrences of one word on one line that are put in order in memory.
 constexpr std::size_t block_limit = 2000;
 
-// One group's list: written while its lines keep the sort's order, then
-// checked for the number of lines the sort would give.
+// One group's list: written while its lines keep the sort's order.
 class CheckedList {
  public:
-  CheckedList(WorkFolder& folder, const std::string& name, long long expected, LineOrder order)
-      : out_(folder, name), expected_(expected), order_(order) {}
+  CheckedList(WorkFolder& folder, const std::string& name, LineOrder order)
+      : out_(folder, name), order_(order) {}
 
   // False when the line breaks the order (or an earlier one did).
   bool write(const std::string& line) {
-    if (!in_order_) return false;
-    if (count_ > 0 && order_(line, previous_)) {
-      in_order_ = false;
+    if (!check_.in_order) return false;
+    if (check_.lines > 0 && order_(line, previous_)) {
+      check_.in_order = false;
       return false;
     }
     out_.write(line);
     previous_.assign(line);
-    ++count_;
+    ++check_.lines;
     return true;
   }
 
-  void fail() { in_order_ = false; }
+  void fail() { check_.in_order = false; }
 
-  bool done() {
+  ListCheck close() {
     out_.close();
-    return in_order_ && count_ == expected_;
+    return check_;
   }
 
  private:
   LineWriter out_;
-  long long expected_;
   LineOrder order_;
-  long long count_ = 0;
-  bool in_order_ = true;
+  ListCheck check_;
   std::string previous_;
 };
 
 using Lists = std::vector<std::unique_ptr<CheckedList>>;
 
-Lists open_lists(WorkFolder& folder, std::string_view prefix, const std::vector<long long>& counts) {
+Lists open_lists(WorkFolder& folder, std::string_view prefix, std::size_t count) {
   Lists lists;
-  for (std::size_t g = 1; g <= counts.size(); ++g) {
+  for (std::size_t g = 1; g <= count; ++g) {
     lists.push_back(std::make_unique<CheckedList>(
-        folder, numbered_list_name(prefix, static_cast<long long>(g)), counts[g - 1],
-        case_folded_order));
+        folder, numbered_list_name(prefix, static_cast<long long>(g)), case_folded_order));
   }
   return lists;
 }
 
-std::vector<bool> close_lists(Lists& lists) {
-  std::vector<bool> done;
-  for (auto& list : lists) done.push_back(list->done());
-  return done;
+std::vector<ListCheck> close_lists(Lists& lists) {
+  std::vector<ListCheck> checks;
+  for (auto& list : lists) checks.push_back(list->close());
+  return checks;
 }
 
 // The group of every page, by its name.
@@ -96,10 +92,14 @@ class GroupOfPage {
   const std::size_t* last_group_ = nullptr;
 };
 
+}  // namespace
+
 // "wrd_06.txt" is in document order: each record goes to its group's list.
-std::vector<bool> write_by_page(WorkFolder& folder, GroupOfPage& group_of,
-                                const std::vector<long long>& counts, const ByPageLine& taken) {
-  Lists lists = open_lists(folder, "wrd_12_", counts);
+std::vector<ListCheck> write_by_page_group_lists(WorkFolder& folder,
+                                                 const std::vector<std::vector<std::string>>& groups,
+                                                 const ByPageLine& taken) {
+  GroupOfPage group_of(groups);
+  Lists lists = open_lists(folder, "wrd_12_", groups.size());
   std::string line;
   for_each_record(folder, "wrd_06.txt", [&](const std::string&, const auto& f) {
     if (f.size() < 6) return;
@@ -111,6 +111,8 @@ std::vector<bool> write_by_page(WorkFolder& folder, GroupOfPage& group_of,
   });
   return close_lists(lists);
 }
+
+namespace {
 
 // The occurrences of one word on one line of one page, put in the sort's
 // order before they go to their group's list.
@@ -157,11 +159,14 @@ class LineBlock {
   std::string id_, page_, line_;
 };
 
+}  // namespace
+
 // "wrd_04.txt" is in word-id order, then page and line, then word and
 // position: a line's occurrences of one word are put in position order.
-std::vector<bool> write_by_id(WorkFolder& folder, GroupOfPage& group_of,
-                              const std::vector<long long>& counts) {
-  Lists lists = open_lists(folder, "wrd_14_", counts);
+std::vector<ListCheck> write_by_id_group_lists(WorkFolder& folder,
+                                               const std::vector<std::vector<std::string>>& groups) {
+  GroupOfPage group_of(groups);
+  Lists lists = open_lists(folder, "wrd_14_", groups.size());
   LineBlock block(lists, case_folded_order);
   for_each_record(folder, "wrd_04.txt", [&](const std::string&, const auto& f) {
     if (f.size() < 6) return;
@@ -175,6 +180,8 @@ std::vector<bool> write_by_id(WorkFolder& folder, GroupOfPage& group_of,
   block.flush();
   return close_lists(lists);
 }
+
+namespace {
 
 // The pages of each group, from the group files.
 std::vector<std::vector<std::string>> read_groups(const WorkFolder& folder, int group_count) {
@@ -196,8 +203,7 @@ bool write_sorted_occurrence_list(WorkFolder& folder, int group_count) {
   for (std::size_t g = 1; g <= groups.size(); ++g) fields.push_back(group_field(static_cast<long long>(g)));
   GroupOfPage group_of(groups);
   Lists list;
-  list.push_back(std::make_unique<CheckedList>(folder, "wrd_16.txt",
-                                               count_lines(folder, "wrd_15.txt"), byte_order));
+  list.push_back(std::make_unique<CheckedList>(folder, "wrd_16.txt", byte_order));
   LineBlock block(list, byte_order);
   for_each_record(folder, "wrd_04.txt", [&](const std::string&, const auto& f) {
     if (f.size() < 6) return;
@@ -209,16 +215,14 @@ bool write_sorted_occurrence_list(WorkFolder& folder, int group_count) {
     }
   });
   block.flush();
-  return list.front()->done();
+  return lists_done({list.front()->close()}, {count_lines(folder, "wrd_15.txt")}).front();
 }
 
-GroupListChecks write_sorted_group_lists(WorkFolder& folder,
-                                         const std::vector<std::vector<std::string>>& groups,
-                                         const std::vector<long long>& line_counts,
-                                         const ByPageLine& by_page_line) {
-  GroupOfPage group_of(groups);
-  GroupListChecks checks;
-  checks.by_page_done = write_by_page(folder, group_of, line_counts, by_page_line);
-  checks.by_id_done = write_by_id(folder, group_of, line_counts);
-  return checks;
+std::vector<bool> lists_done(const std::vector<ListCheck>& checks,
+                             const std::vector<long long>& expected) {
+  std::vector<bool> done;
+  for (std::size_t i = 0; i < checks.size(); ++i) {
+    done.push_back(checks[i].in_order && i < expected.size() && checks[i].lines == expected[i]);
+  }
+  return done;
 }

@@ -20,23 +20,31 @@
 
 #include "run/work_folder.h"
 
-struct GroupListChecks {
-  // Per group (index g - 1): whether "wrd_12_" + g and "wrd_14_" + g are done.
-  std::vector<bool> by_page_done;
-  std::vector<bool> by_id_done;
+// How a list written so came out.
+struct ListCheck {
+  // Whether every line followed its predecessor in the sort's order.
+  bool in_order = true;
+  long long lines = 0;
 };
+
+// Per list: whether it is what the sort makes of a list of `expected` lines.
+std::vector<bool> lists_done(const std::vector<ListCheck>& checks,
+                             const std::vector<long long>& expected);
 
 // Each line written to "wrd_12_" + g, with its fields.
 using ByPageLine = std::function<void(std::size_t group_index, const std::string& line,
                                       const std::vector<std::string_view>& fields)>;
 
-// `groups`: the pages of each group; `line_counts`: the number of lines of
-// "wrd_11_" + g (equal to that of "wrd_13_" + g) for each group. Every line
-// that "wrd_12_" + g takes is handed to `by_page_line` as well.
-GroupListChecks write_sorted_group_lists(WorkFolder& folder,
-                                         const std::vector<std::vector<std::string>>& groups,
-                                         const std::vector<long long>& line_counts,
-                                         const ByPageLine& by_page_line = {});
+// `groups`: the pages of each group. Every line that "wrd_12_" + g takes is
+// handed to `by_page_line` as well. Returns the check of each group's list.
+std::vector<ListCheck> write_by_page_group_lists(
+    WorkFolder& folder, const std::vector<std::vector<std::string>>& groups,
+    const ByPageLine& by_page_line = {});
+
+// The lists "wrd_14_" + g; reads "wrd_04.txt" alone, so it may run beside
+// the steps that make the lists "wrd_11_" + g and "wrd_13_" + g.
+std::vector<ListCheck> write_by_id_group_lists(WorkFolder& folder,
+                                               const std::vector<std::vector<std::string>>& groups);
 
 // "wrd_16.txt", the sort of "wrd_15.txt" by bytes (word id, group, then
 // document order), written from "wrd_04.txt" and the group files of

@@ -57,10 +57,10 @@ struct SortedListsFixture : WordFixture {
 TEST(SortedGroupListsTest, WritesWhatTheSortWouldGive) {
   SortedListsFixture f;
   f.write_lists({the_20, the_3, the_p2, sea}, {sea, the_3, the_20, the_p2});
-  GroupListChecks checks = write_sorted_group_lists(f.folder, groups, {3, 1});
-
-  EXPECT_EQ(checks.by_page_done, (std::vector<bool>{true, true}));
-  EXPECT_EQ(checks.by_id_done, (std::vector<bool>{true, true}));
+  EXPECT_EQ(lists_done(write_by_page_group_lists(f.folder, groups), {3, 1}),
+            (std::vector<bool>{true, true}));
+  EXPECT_EQ(lists_done(write_by_id_group_lists(f.folder, groups), {3, 1}),
+            (std::vector<bool>{true, true}));
   EXPECT_EQ(f.lines("wrd_12_1.txt"), f.sorted(texts({the_20, sea, the_3}, false)));
   EXPECT_EQ(f.lines("wrd_14_1.txt"), f.sorted(texts({the_20, sea, the_3}, true)));
   EXPECT_EQ(f.lines("wrd_14_1.txt")[0], the_3.by_id());
@@ -72,9 +72,10 @@ TEST(SortedGroupListsTest, ListsThatMissTheSortsOrderOrCountAreLeftToTheSort) {
   SortedListsFixture f;
   // Document order broken in group 1; group 2 expects a line more than it gets.
   f.write_lists({the_20, the_3, the_p2, sea}, {the_3, sea, the_20, the_p2});
-  GroupListChecks checks = write_sorted_group_lists(f.folder, groups, {3, 2});
-  EXPECT_EQ(checks.by_page_done, (std::vector<bool>{false, false}));
-  EXPECT_EQ(checks.by_id_done, (std::vector<bool>{true, false}));
+  EXPECT_EQ(lists_done(write_by_page_group_lists(f.folder, groups), {3, 2}),
+            (std::vector<bool>{false, false}));
+  EXPECT_EQ(lists_done(write_by_id_group_lists(f.folder, groups), {3, 2}),
+            (std::vector<bool>{true, false}));
 }
 
 TEST(SortedGroupListsTest, AWordTooOftenOnOneLineIsLeftToTheSort) {
@@ -82,9 +83,11 @@ TEST(SortedGroupListsTest, AWordTooOftenOnOneLineIsLeftToTheSort) {
   std::vector<Record> many;
   for (int pos = 1; pos <= 2001; ++pos) many.push_back({"page_01.htm", 1, pos, "a", "id00000000", pos});
   f.write_lists(many, many);
-  GroupListChecks checks = write_sorted_group_lists(f.folder, {{"page_01.htm"}}, {2001});
-  EXPECT_EQ(checks.by_page_done, (std::vector<bool>{true}));
-  EXPECT_EQ(checks.by_id_done, (std::vector<bool>{false}));
+  const std::vector<std::vector<std::string>> one_group = {{"page_01.htm"}};
+  EXPECT_EQ(lists_done(write_by_page_group_lists(f.folder, one_group), {2001}),
+            (std::vector<bool>{true}));
+  EXPECT_EQ(lists_done(write_by_id_group_lists(f.folder, one_group), {2001}),
+            (std::vector<bool>{false}));
 }
 
 }  // namespace
