@@ -10,11 +10,48 @@
 #include "run/quoted_record.h"
 #include "words/record_reading.h"
 #include "words/word_records.h"
+#include "words/work_names.h"
 
-void WordIds::add(std::string_view lw, const std::string& id) {
-  if (!last_lw_.empty() && lw == last_lw_) return;
-  last_lw_.assign(lw);
-  words_.emplace(last_lw_, Word{id, 0});
+namespace {
+
+// Whether the quoted field "a" sorts before "b" in byte order: where one word
+// begins the other, its closing quote meets the other's next byte.
+bool quoted_before(std::string_view a, std::string_view b) {
+  std::size_t common = std::min(a.size(), b.size());
+  int order = a.substr(0, common).compare(b.substr(0, common));
+  if (order != 0) return order < 0;
+  auto next = [common](std::string_view word) {
+    return static_cast<unsigned char>(word.size() > common ? word[common] : '"');
+  };
+  return next(a) < next(b);
+}
+
+}  // namespace
+
+void WordIds::count(std::string_view lw) {
+  auto it = words_.find(std::string(lw));
+  if (it == words_.end()) it = words_.emplace(std::string(lw), Word{}).first;
+  ++it->second.records;
+}
+
+void WordIds::give_ids() {
+  std::vector<std::pair<std::string_view, Word*>> words;
+  for (auto& [lw, word] : words_) words.emplace_back(lw, &word);
+  std::sort(words.begin(), words.end(),
+            [](const auto& a, const auto& b) { return quoted_before(a.first, b.first); });
+  long long before = 0;
+  for (auto& entry : words) {
+    entry.second->id = word_id(before);
+    before += entry.second->records;
+  }
+}
+
+bool WordIds::agree_with(const GivenIds& given) const {
+  if (given.size() != words_.size()) return false;
+  return std::all_of(given.begin(), given.end(), [this](const auto& pair) {
+    auto it = words_.find(pair.first);
+    return it != words_.end() && it->second.id == pair.second;
+  });
 }
 
 WordIds::Word* WordIds::find(std::string_view lw) {
@@ -59,11 +96,10 @@ class DocumentOrderWriter {
     }
   }
 
-  // True when the list written is the sort's result.
-  bool finish(long long line_count) {
+  ListCheck finish() {
     end_line();
     out_.close();
-    return !failed_ && written_ == line_count;
+    return ListCheck{!failed_, written_};
   }
 
  private:
@@ -152,10 +188,10 @@ void DocumentOrderWriter::write(const HeldRecord& record, const std::string& id,
 
 }  // namespace
 
-bool write_document_order_list(WorkFolder& folder, WordIds& ids, long long line_count,
-                               const DocumentOrderLine& written) {
+ListCheck write_document_order_list(WorkFolder& folder, WordIds& ids,
+                                    const DocumentOrderLine& written) {
   DocumentOrderWriter writer(folder, ids, written);
   for_each_record(folder, "wrd_01_01.txt",
                   [&](const std::string& line, const auto& f) { writer.add(line, f); });
-  return writer.finish(line_count);
+  return writer.finish();
 }

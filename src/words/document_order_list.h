@@ -17,25 +17,37 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "run/work_folder.h"
+#include "words/list_check.h"
 
-// The id of each lower-cased word, gathered while the ids are given, and
-// how many of its records have been numbered in document order.
+// Each lower-cased word (lw) with the word id, written in pairs.
+using GivenIds = std::vector<std::pair<std::string, std::string>>;
+
+// The id of each lower-cased word and how many of its records have been
+// numbered in document order. The ids are those the list sorted by word
+// gives: "id" + the number of records of the words before it there, where
+// the words stand in the order of their quoted fields.
 class WordIds {
  public:
   struct Word {
     std::string id;
+    long long records = 0;
     long long numbered = 0;
   };
 
-  // Notes the id of a record of the list sorted by word.
-  void add(std::string_view lw, const std::string& id);
+  // Counts a record of the list sorted by word; before give_ids.
+  void count(std::string_view lw);
+  void give_ids();
   Word* find(std::string_view lw);
+  // Whether the sorted list gave the same ids: `given` holds each of its
+  // words with the id there, in order.
+  bool agree_with(const GivenIds& given) const;
 
  private:
   std::unordered_map<std::string, Word> words_;
-  std::string last_lw_;
 };
 
 // Called with each line written, its id and its occurrence number n.
@@ -43,8 +55,8 @@ using DocumentOrderLine =
     std::function<void(const std::string& line, std::string_view id, long long n)>;
 
 // Writes "wrd_05.txt" so, handing each line written to `written` as well;
-// true when it is the sort's result, which then needs no sort. `line_count`:
-// the number of lines of "wrd_04.txt". Counts the numbered records in
-// `ids`, so each WordIds serves one call.
-bool write_document_order_list(WorkFolder& folder, WordIds& ids, long long line_count,
-                               const DocumentOrderLine& written = {});
+// it is the sort's result when the check is that of the sort of
+// "wrd_04.txt" (and the ids agree with those of the list sorted by word).
+// Counts the numbered records in `ids`, so each WordIds serves one call.
+ListCheck write_document_order_list(WorkFolder& folder, WordIds& ids,
+                                    const DocumentOrderLine& written = {});

@@ -23,13 +23,17 @@ const std::vector<std::string> raw_words = {
     R"("THE","page_02.htm","         1","     1","THE")",
 };
 
-// The ids as the list sorted by word gives them.
-WordIds ids_of(const WordFixture& f) {
+// The ids counted from the records in document order, and the ids as the
+// list sorted by word gives them.
+WordIds ids_of(const WordFixture& f, GivenIds* given = nullptr) {
   WordIds ids;
+  for (const std::string& record : f.lines("wrd_01_01.txt")) ids.count(parse_record(record)[0]);
+  ids.give_ids();
   std::vector<std::string> by_word = f.lines("wrd_01_02.txt");
   std::vector<std::string> with_ids = f.lines("wrd_03.txt");
-  for (std::size_t i = 0; i < by_word.size() && i < with_ids.size(); ++i) {
-    ids.add(parse_record(by_word[i])[0], parse_record(with_ids[i])[4]);
+  for (std::size_t i = 0; given && i < by_word.size() && i < with_ids.size(); ++i) {
+    std::string lw = parse_record(by_word[i])[0];
+    if (given->empty() || given->back().first != lw) given->emplace_back(lw, parse_record(with_ids[i])[4]);
   }
   return ids;
 }
@@ -43,8 +47,10 @@ TEST(DocumentOrderListTest, EqualsTheSortOfTheNumberedList) {
   ASSERT_EQ(sorted.size(), 7u);
   EXPECT_EQ(f.lines("wrd_05.txt"), sorted);
 
-  WordIds ids = ids_of(f);
-  ASSERT_TRUE(write_document_order_list(f.folder, ids, 7));
+  GivenIds given;
+  WordIds ids = ids_of(f, &given);
+  EXPECT_TRUE(ids.agree_with(given));  // "ab!" before "ab", as the sorted lines put them
+  ASSERT_TRUE(write_document_order_list(f.folder, ids).is_sort_of(7));
   EXPECT_EQ(f.lines("wrd_05.txt"), sorted);
   EXPECT_EQ(sorted[0], R"("page_01.htm","         1","     3","the","id00000002","3")");
 }
@@ -54,13 +60,27 @@ TEST(DocumentOrderListTest, LinesOutOfOrderOrACountThatDiffersAreLeftToTheSort) 
   f.write_lines("wrd_01.txt", raw_words);
   build_word_lists(f.console, f.shell);
   WordIds ids = ids_of(f);
-  EXPECT_FALSE(write_document_order_list(f.folder, ids, 6));
+  EXPECT_FALSE(write_document_order_list(f.folder, ids).is_sort_of(6));
   ids = ids_of(f);
 
   std::vector<std::string> records = f.lines("wrd_01_01.txt");
   std::swap(records[1], records[3]);  // line 2 of page 1 before its line 1
   f.write_lines("wrd_01_01.txt", records);
-  EXPECT_FALSE(write_document_order_list(f.folder, ids, 7));
+  EXPECT_FALSE(write_document_order_list(f.folder, ids).is_sort_of(7));
+}
+
+TEST(DocumentOrderListTest, IdsThatDifferFromTheSortedListsAreFound) {
+  WordFixture f;
+  f.write_lines("wrd_01.txt", raw_words);
+  build_word_lists(f.console, f.shell);
+  GivenIds given;
+  WordIds ids = ids_of(f, &given);
+  ASSERT_TRUE(ids.agree_with(given));
+  GivenIds other_id = given;
+  other_id[1].second = "id00000099";
+  EXPECT_FALSE(ids.agree_with(other_id));
+  GivenIds word_missing(given.begin() + 1, given.end());
+  EXPECT_FALSE(ids.agree_with(word_missing));
 }
 
 }  // namespace

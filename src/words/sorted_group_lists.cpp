@@ -215,14 +215,14 @@ bool write_sorted_occurrence_list(WorkFolder& folder, int group_count) {
     }
   });
   block.flush();
-  return lists_done({list.front()->close()}, {count_lines(folder, "wrd_15.txt")}).front();
+  return list.front()->close().is_sort_of(count_lines(folder, "wrd_15.txt"));
 }
 
 std::vector<bool> lists_done(const std::vector<ListCheck>& checks,
                              const std::vector<long long>& expected) {
   std::vector<bool> done;
   for (std::size_t i = 0; i < checks.size(); ++i) {
-    done.push_back(checks[i].in_order && i < expected.size() && checks[i].lines == expected[i]);
+    done.push_back(i < expected.size() && checks[i].is_sort_of(expected[i]));
   }
   return done;
 }

@@ -19,13 +19,7 @@
 #include <vector>
 
 #include "run/work_folder.h"
-
-// How a list written so came out.
-struct ListCheck {
-  // Whether every line followed its predecessor in the sort's order.
-  bool in_order = true;
-  long long lines = 0;
-};
+#include "words/list_check.h"
 
 // Per list: whether it is what the sort makes of a list of `expected` lines.
 std::vector<bool> lists_done(const std::vector<ListCheck>& checks,

@@ -1,6 +1,7 @@
 #include "words/word_lists.h"
 
 #include <charconv>
+#include <future>
 #include <string>
 #include <vector>
 
@@ -22,19 +23,22 @@ long long parse_number(std::string_view text) {
 }
 
 // "wrd_01.txt" -> "wrd_01_01.txt": words lower-cased in front, indentation
-// entities dropped.
-void write_sort_records(WorkFolder& folder) {
+// entities dropped. Counts the records of each word.
+void write_sort_records(WorkFolder& folder, WordIds& word_ids) {
   LineWriter out(folder, "wrd_01_01.txt");
   std::string record;
   for_each_record(folder, "wrd_01.txt", [&](const std::string&, const auto& fields) {
-    if (to_sort_record(fields, record)) out.write(record);
+    if (!to_sort_record(fields, record)) return;
+    out.write(record);
+    // The record begins with the quoted lower-cased word.
+    word_ids.count(std::string_view(record).substr(1, record.find('"', 1) - 1));
   });
 }
 
 // "wrd_01_02.txt" -> "wrd_03.txt" (page, line, pos, word, id) and
-// "wrd_04.txt" (the same with the occurrence number n). Notes the id of
-// every word and returns the number of lines of "wrd_04.txt".
-long long write_ids_and_numbers(WorkFolder& folder, WordIds& word_ids) {
+// "wrd_04.txt" (the same with the occurrence number n). Notes each word with
+// its id and returns the number of lines of "wrd_04.txt".
+long long write_ids_and_numbers(WorkFolder& folder, GivenIds& given) {
   LineWriter with_ids(folder, "wrd_03.txt");
   LineWriter with_numbers(folder, "wrd_04.txt");
   WordIdNumbering ids;
@@ -44,7 +48,7 @@ long long write_ids_and_numbers(WorkFolder& folder, WordIds& word_ids) {
   for_each_record(folder, "wrd_01_02.txt", [&](const std::string&, const auto& f) {
     if (f.size() < 5) return;
     const std::string& id = ids.next(f[0]);
-    word_ids.add(f[0], id);
+    if (given.empty() || given.back().first != f[0]) given.emplace_back(f[0], id);
     record.clear();
     append_record(record, {f[1], f[2], f[4], f[3], id});
     with_ids.write(record);
@@ -84,12 +88,11 @@ void write_order_keys(WorkFolder& folder) {
 }
 
 // "wrd_05.txt" straight from the records in document order, and with it
-// "wrd_07.txt"; false when the sort must make it (and "wrd_07.txt" must then
-// be made again from the sorted list).
-bool write_document_order(WorkFolder& folder, WordIds& word_ids, long long numbered) {
+// "wrd_07.txt".
+ListCheck write_document_order(WorkFolder& folder, WordIds& word_ids) {
   OrderKeyWriter writer(folder);
   return write_document_order_list(
-      folder, word_ids, numbered,
+      folder, word_ids,
       [&](const std::string& line, std::string_view id, long long n) { writer.add(line, id, n); });
 }
 
@@ -106,15 +109,21 @@ void copy_page_occurrences(WorkFolder& folder) {
 
 void build_word_lists(Console& console, Shell& shell) {
   WorkFolder& folder = shell.folder();
-  write_sort_records(folder);
+  WordIds word_ids;
+  write_sort_records(folder, word_ids);
   remove_spent_files(folder, {"wrd_01.txt"});
+  word_ids.give_ids();
+  // The sort's result "wrd_05.txt" is written straight from the records in
+  // document order where that gives the same lines. It needs the word ids
+  // alone, known from the counts, so it is written on a thread of its own
+  // beside the sort by word.
+  auto document_order =
+      std::async(std::launch::async, [&] { return write_document_order(folder, word_ids); });
   external_sort(shell, "wrd_01_01.txt", "wrd_01_02.txt");
   console.line("processed 20%");
-  WordIds word_ids;
-  long long numbered = write_ids_and_numbers(folder, word_ids);
-  // The sort's result is written straight from the records in document
-  // order where that gives the same lines.
-  if (!write_document_order(folder, word_ids, numbered)) {
+  GivenIds given;
+  long long numbered = write_ids_and_numbers(folder, given);
+  if (!document_order.get().is_sort_of(numbered) || !word_ids.agree_with(given)) {
     external_sort(shell, "wrd_04.txt", "wrd_05.txt");
     write_order_keys(folder);
   }
