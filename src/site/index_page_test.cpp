@@ -21,7 +21,7 @@ TEST(IndexPage, SortsTheRunWideListThenWritesThePageWithProgress) {
   ScriptedConsole console;
   Shell shell(folder, console);
   ::Run run;
-  write_index_page(run, console, shell, ZeroClock());
+  write_index_page(run, console, shell, ZeroClock(), false);
   EXPECT_EQ(console.lines(), (std::vector<std::string>{"processed 60%", "processed 70%",
                                                        "processed 80%", "processed 90%"}));
   std::string page = temp.read("index.htm");
