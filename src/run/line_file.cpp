@@ -91,29 +91,6 @@ void LineWriter::close() {
   if (stream_.is_open()) stream_.close();
 }
 
-long long count_lines(const WorkFolder& folder, std::string_view path) {
-  std::ifstream stream;
-  if (auto host = folder.resolve(path)) folder.open_for_reading(*host, stream);
-  if (!stream.is_open()) return 0;
-  std::vector<char> buffer(buffer_size);
-  long long lines = 0;
-  char previous = '\n';
-  for (;;) {
-    stream.read(buffer.data(), static_cast<std::streamsize>(buffer.size()));
-    std::size_t length = static_cast<std::size_t>(stream.gcount());
-    if (length == 0) break;
-    for (std::size_t i = 0; i < length; ++i) {
-      char c = buffer[i];
-      // A CR ends a line; an LF ends one unless it follows a CR.
-      lines += (c == '\r') | (c == '\n' && previous != '\r');
-      previous = c;
-    }
-  }
-  // A last line without line end.
-  if (previous != '\n' && previous != '\r') ++lines;
-  return lines;
-}
-
 std::vector<std::string> read_lines(const WorkFolder& folder, std::string_view path) {
   std::vector<std::string> lines;
   LineReader reader(folder, path);

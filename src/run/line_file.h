@@ -62,9 +62,5 @@ class LineWriter {
   std::string buffer_;
 };
 
-// The number of lines LineReader reads from the file, counted without
-// copying them out; 0 for a missing file.
-long long count_lines(const WorkFolder& folder, std::string_view path);
-
 // All lines of a line file; for small listing files only.
 std::vector<std::string> read_lines(const WorkFolder& folder, std::string_view path);

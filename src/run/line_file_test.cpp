@@ -23,7 +23,6 @@ TEST(LineFile, ReadsEveryLineEnd) {
   for (auto& c : cases) {
     temp.write("f.txt", c.bytes);
     EXPECT_EQ(read_lines(folder, "f.txt"), c.lines) << c.bytes;
-    EXPECT_EQ(count_lines(folder, "f.txt"), static_cast<long long>(c.lines.size())) << c.bytes;
   }
 }
 
@@ -32,7 +31,6 @@ TEST(LineFile, MissingFileHasNoLines) {
   WorkFolder folder(temp.path());
   EXPECT_TRUE(read_lines(folder, "missing.txt").empty());
   EXPECT_TRUE(read_lines(folder, "no_folder\\missing.txt").empty());
-  EXPECT_EQ(count_lines(folder, "missing.txt"), 0);
 }
 
 TEST(LineFile, LineEndSplitAcrossTheReadBuffer) {
@@ -41,7 +39,6 @@ TEST(LineFile, LineEndSplitAcrossTheReadBuffer) {
   std::string first((1 << 16) - 1, 'x');
   temp.write("big.txt", first + "\r\n" + "second\r\n");
   EXPECT_EQ(read_lines(folder, "big.txt"), (std::vector<std::string>{first, "second"}));
-  EXPECT_EQ(count_lines(folder, "big.txt"), 2);
 }
 
 TEST(LineFile, WritesCrLfAndKeepsBytes) {

@@ -18,7 +18,6 @@
 #include "words/page_groups.h"
 #include "words/page_preparation.h"
 #include "words/word_extraction.h"
-#include "words/sorted_group_lists.h"
 #include "words/word_lists.h"
 
 namespace {
@@ -57,13 +56,8 @@ void run_program(Run& run, Console& console, Shell& shell, const Clock& clock) {
   build_word_lists(console, shell);
   build_page_groups(run, console, shell);
 
-  // The run-wide sorted list "wrd_16.txt" is written straight from word lists
-  // that the group loop leaves alone, so beside the loop.
-  auto occurrence_list_sorted = std::async(std::launch::async, [&] {
-    return write_sorted_occurrence_list(shell.folder(), run.group_count);
-  });
   run_group_loop(run, shell, clock);
 
-  write_index_page(run, console, shell, clock, occurrence_list_sorted.get());
+  write_index_page(run, console, shell, clock);
   collect_output(run, console, shell);
 }

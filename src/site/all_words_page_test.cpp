@@ -14,7 +14,7 @@ std::string sorted_record(const std::string& id, int group, const std::string& w
          "\",\"page_1.htm\",\"         1\",\"     1\",\"" + word + "\",\"1\"\r\n";
 }
 
-// A record of "wrd_11_" lists: page, line, pos, word, id, n.
+// A record of "wrd_11_" and "wrd_12_" lists: page, line, pos, word, id, n.
 std::string group_record(const std::string& id, const std::string& word) {
   return "\"page_1.htm\",\"         1\",\"     1\",\"" + word + "\",\"" + id + "\",\"1\"\r\n";
 }
@@ -47,10 +47,10 @@ TEST_F(AllWordsPageTest, EveryWordOnceWithACountedLinkPerGroupAndAnUncountedLast
                                 sorted_record("id00000001", 2, "river") +
                                 sorted_record("id00000004", 2, "Sea"));
   // The word xid00000001x holds the id's text but is another word: not counted.
-  temp_.write("wrd_11_1.txt", group_record("id00000001", "River") +
+  temp_.write("wrd_12_1.txt", group_record("id00000001", "River") +
                                   group_record("id00000001", "river") +
                                   group_record("id00000009", "xid00000001x"));
-  temp_.write("wrd_11_2.txt", group_record("id00000004", "Sea") +
+  temp_.write("wrd_12_2.txt", group_record("id00000004", "Sea") +
                                   group_record("id00000001", "river"));
   EXPECT_EQ(write(),
             (std::vector<std::string>{

@@ -68,7 +68,6 @@ class GoldenLists {
       std::sort(by_id.begin(), by_id.end());
       for (const auto& line : by_id) by_id_lines += line + "\r\n";
       const std::string n = std::to_string(g + 1);
-      temp.write("wrd_11_" + n + ".txt", reading);
       temp.write("wrd_12_" + n + ".txt", reading);
       temp.write("wrd_14_" + n + ".txt", by_id_lines);
     }

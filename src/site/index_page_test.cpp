@@ -14,14 +14,14 @@ TEST(IndexPage, SortsTheRunWideListThenWritesThePageWithProgress) {
              "\"id00000002\",\"    2\",\"page_3.htm\",\"         1\",\"     1\",\"Sea\",\"2\"\r\n"
              "\"id00000002\",\"    1\",\"page_1.htm\",\"         1\",\"     1\",\"sea\",\"1\"\r\n"
              "\"id00000001\",\"    1\",\"page_1.htm\",\"         1\",\"     5\",\"Air\",\"1\"\r\n");
-  temp.write("wrd_11_1.txt",
+  temp.write("wrd_12_1.txt",
              "\"page_1.htm\",\"         1\",\"     1\",\"sea\",\"id00000002\",\"1\"\r\n"
              "\"page_1.htm\",\"         1\",\"     5\",\"Air\",\"id00000001\",\"1\"\r\n");
   WorkFolder folder(temp.path());
   ScriptedConsole console;
   Shell shell(folder, console);
   ::Run run;
-  write_index_page(run, console, shell, ZeroClock(), false);
+  write_index_page(run, console, shell, ZeroClock());
   EXPECT_EQ(console.lines(), (std::vector<std::string>{"processed 60%", "processed 70%",
                                                        "processed 80%", "processed 90%"}));
   std::string page = temp.read("index.htm");

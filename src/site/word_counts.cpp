@@ -10,7 +10,10 @@ namespace {
 
 constexpr std::size_t id_field = 4;
 
+// The sorted list holds the same lines, and exists even where the unsorted
+// one was never needed.
 std::string list_name(const std::string& group) { return "wrd_11_" + group + ".txt"; }
+std::string sorted_list_name(const std::string& group) { return "wrd_12_" + group + ".txt"; }
 
 std::string upper_ascii(std::string text) {
   for (char& c : text) {
@@ -32,7 +35,7 @@ GroupWordCounts::Group& GroupWordCounts::load(const std::string& group) {
   auto found = groups_.find(group);
   if (found != groups_.end()) return found->second;
   Group& counts = groups_[group];
-  LineReader reader(folder_, list_name(group));
+  LineReader reader(folder_, sorted_list_name(group));
   std::vector<std::string_view> fields;
   for (std::string line; reader.next(line);) {
     parse_record(line, fields);

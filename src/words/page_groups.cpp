@@ -1,6 +1,8 @@
 #include "words/page_groups.h"
 
+#include <algorithm>
 #include <future>
+#include <numeric>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -22,20 +24,59 @@ constexpr std::string_view all_pages_sorted = "group_page_all_sort.txt";
 
 using Groups = std::vector<std::vector<std::string>>;
 
+// The page groups, and for each group the number of records its lists
+// "wrd_11_" + g and "wrd_13_" + g take from "wrd_08.txt" (those of eight
+// fields or more whose page is in the group).
+struct PageGroups {
+  Groups groups;
+  std::vector<long long> line_counts;
+};
+
+// Records of eight fields or more per page, counted as the pages come (the
+// records of a page stand together).
+class RecordsPerPage {
+ public:
+  void add(std::string_view page) {
+    if (!last_ || page != last_page_) {
+      last_page_.assign(page);
+      last_ = &counts_[last_page_];
+    }
+    ++*last_;
+  }
+
+  long long of(const std::vector<std::string>& pages) const {
+    long long sum = 0;
+    for (const std::string& page : pages) {
+      auto it = counts_.find(page);
+      if (it != counts_.end()) sum += it->second;
+    }
+    return sum;
+  }
+
+ private:
+  std::unordered_map<std::string, long long> counts_;
+  std::string last_page_;
+  long long* last_ = nullptr;
+};
+
 // Groups the pages of "wrd_07.txt" and writes "group_page_all.txt" and the
 // group files.
-Groups form_groups(WorkFolder& folder, int group_size) {
+PageGroups form_groups(WorkFolder& folder, int group_size) {
   PageGrouper grouper(group_size);
+  RecordsPerPage records;
   LineWriter page_list(folder, all_pages);
   for_each_record(folder, "wrd_07.txt", [&](const std::string&, const auto& f) {
     if (f.size() >= 3 && grouper.add(f[2])) page_list.write(f[2]);
+    if (f.size() >= 8) records.add(f[2]);
   });
-  const Groups& groups = grouper.groups();
-  for (std::size_t g = 1; g <= groups.size(); ++g) {
+  PageGroups formed{grouper.groups(), {}};
+  for (std::size_t g = 1; g <= formed.groups.size(); ++g) {
+    const std::vector<std::string>& pages = formed.groups[g - 1];
     LineWriter group_file(folder, group_file_name(static_cast<long long>(g)));
-    for (const std::string& page : groups[g - 1]) group_file.write(format_record({page}));
+    for (const std::string& page : pages) group_file.write(format_record({page}));
+    formed.line_counts.push_back(records.of(pages));
   }
-  return groups;
+  return formed;
 }
 
 // "wrd_08.txt" cut into one file per page ("wrd_10_" files), each page's
@@ -63,18 +104,15 @@ void write_page_lists(WorkFolder& folder, const Groups& groups) {
 
 // The group's page lists one after the other as "wrd_11_" + g, the same
 // behind their ids as "wrd_13_" + g, and into "wrd_15.txt" with the group.
-// Returns the number of lines of each of the two lists.
-long long write_group_lists(WorkFolder& folder, long long g, const std::vector<std::string>& pages,
-                            LineWriter& all_groups) {
+void write_group_lists(WorkFolder& folder, long long g, const std::vector<std::string>& pages,
+                       LineWriter& all_groups) {
   LineWriter by_page(folder, numbered_list_name("wrd_11_", g));
   LineWriter by_id(folder, numbered_list_name("wrd_13_", g));
   std::string field = group_field(g);
   std::string record;
-  long long lines = 0;
   for (const std::string& page : pages) {
     for_each_record(folder, page_list_name(page), [&](const std::string& line, const auto& f) {
       if (f.size() < 6) return;
-      ++lines;
       by_page.write(line);
       record.clear();
       append_record(record, {f[4]});
@@ -87,7 +125,21 @@ long long write_group_lists(WorkFolder& folder, long long g, const std::vector<s
     });
     remove_spent_files(folder, {page_list_name(page)});
   }
-  return lines;
+}
+
+// The lists the sorted lists are sorted from: "wrd_08.txt" sorted from
+// "wrd_07.txt", cut into page lists, these joined per group as "wrd_11_" + g
+// and "wrd_13_" + g, and all of them as "wrd_15.txt". Only needed where a
+// sorted list could not be written straight.
+void write_unsorted_lists(Shell& shell, const Groups& groups) {
+  WorkFolder& folder = shell.folder();
+  external_sort(shell, "wrd_07.txt", "wrd_08.txt");
+  write_page_lists(folder, groups);
+  remove_spent_files(folder, {"wrd_08.txt"});
+  LineWriter all_groups(folder, "wrd_15.txt");
+  for (std::size_t g = 1; g <= groups.size(); ++g) {
+    write_group_lists(folder, static_cast<long long>(g), groups[g - 1], all_groups);
+  }
 }
 
 // One group's records of "wrd_12_" + g in their order, each followed by the
@@ -155,13 +207,19 @@ void index_next_pages(WorkFolder& folder, NextPageIndex& next_pages) {
   });
 }
 
-// The group lists behind their ids ("wrd_13_" + g) and the document-order
-// list the sorted group lists were made from: nothing reads them later
-// ("wrd_04.txt" is read again for the index page).
-std::vector<std::string> by_id_lists(long long group_count) {
-  std::vector<std::string> names = {"wrd_06.txt"};
+// The lists the sorted lists were made from: nothing reads them later.
+std::vector<std::string> spent_lists(long long group_count) {
+  std::vector<std::string> names = {"wrd_04.txt", "wrd_06.txt", "wrd_07.txt"};
   for (long long g = 1; g <= group_count; ++g) names.push_back(numbered_list_name("wrd_13_", g));
   return names;
+}
+
+long long total(const std::vector<long long>& counts) {
+  return std::accumulate(counts.begin(), counts.end(), 0LL);
+}
+
+bool all_true(const std::vector<bool>& values) {
+  return std::all_of(values.begin(), values.end(), [](bool value) { return value; });
 }
 
 std::vector<std::string> pages_of(const Groups& groups) {
@@ -175,33 +233,36 @@ void build_page_groups(Run& run, Console& console, Shell& shell) {
   WorkFolder& folder = shell.folder();
   // The word lists' steps between the raw words and "wrd_07.txt".
   remove_spent_files(folder, {"wrd_01_01.txt", "wrd_01_02.txt", "wrd_05.txt"});
-  Groups groups = form_groups(folder, run.input_count);
-  remove_spent_files(folder, {"wrd_07.txt"});
+  PageGroups formed = form_groups(folder, run.input_count);
+  const Groups& groups = formed.groups;
   run.group_count = static_cast<int>(groups.size());
-  // The next-page index and the lists by word id read only the word lists,
-  // so they are made on a thread of their own beside the page lists.
-  NextPageIndex next_pages(pages_of(groups));
-  auto by_id_checks = std::async(std::launch::async, [&] {
-    index_next_pages(folder, next_pages);
-    return write_by_id_group_lists(folder, groups);
-  });
   external_sort(shell, std::string(all_pages), std::string(all_pages_sorted));
   console.line("processed 40%");
 
-  write_page_lists(folder, groups);
-  remove_spent_files(folder, {"wrd_08.txt"});
-  std::vector<long long> line_counts;
-  {
-    LineWriter all_groups(folder, "wrd_15.txt");
-    for (long long g = 1; g <= run.group_count; ++g) {
-      line_counts.push_back(write_group_lists(folder, g, groups[g - 1], all_groups));
-    }
-  }
-  std::vector<bool> by_id_done = lists_done(by_id_checks.get(), line_counts);
+  NextPageIndex next_pages(pages_of(groups));
+  index_next_pages(folder, next_pages);
   remove_spent_files(folder, {"wrd_03.txt"});
+  // The sorted lists are written straight from the run-wide lists, those by
+  // word id and "wrd_16.txt" on a thread of their own.
+  auto by_id_checks = std::async(std::launch::async, [&] {
+    std::vector<ListCheck> checks = write_by_id_group_lists(folder, groups);
+    checks.push_back(write_sorted_occurrence_list(folder, run.group_count));
+    return checks;
+  });
   std::vector<bool> by_page_done =
-      lists_done(write_by_page_lists(folder, groups, next_pages), line_counts);
-  sort_group_lists(shell, by_page_done, by_id_done, next_pages);
-  remove_spent_files(folder, by_id_lists(run.group_count));
+      lists_done(write_by_page_lists(folder, groups, next_pages), formed.line_counts);
+  std::vector<ListCheck> checks = by_id_checks.get();
+  ListCheck occurrence_list = checks.back();
+  checks.pop_back();
+  std::vector<bool> by_id_done = lists_done(checks, formed.line_counts);
+  run.occurrence_list_sorted = occurrence_list.is_sort_of(total(formed.line_counts));
+
+  // The sort commands, where a list could not be written so.
+  bool all_done = run.occurrence_list_sorted && all_true(by_page_done) && all_true(by_id_done);
+  if (!all_done) {
+    write_unsorted_lists(shell, groups);
+    sort_group_lists(shell, by_page_done, by_id_done, next_pages);
+  }
+  remove_spent_files(folder, spent_lists(run.group_count));
   console.line("processed 50%");
 }

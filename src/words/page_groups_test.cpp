@@ -4,6 +4,7 @@
 
 #include "run/quoted_record.h"
 #include "run/text.h"
+#include "sort/external_sort.h"
 #include "words/test_support/word_fixture.h"
 
 namespace {
@@ -113,13 +114,22 @@ TEST(PageGroupsTest, SortedGroupListsFromTheRunWideListsEqualTheSorted) {
     ::Run run;
     run.input_count = 3;
     build_page_groups(run, f->console, f->shell);
+    EXPECT_EQ(run.occurrence_list_sorted, f == &direct);
   }
+  // Where the run-wide list could not be written so, the index page sorts it.
+  external_sort(sorted.shell, "wrd_15.txt", "wrd_16.txt");
+  EXPECT_EQ(direct.lines("wrd_16.txt"), sorted.lines("wrd_16.txt"));
   for (const char* name : {"wrd_12_1.txt", "wrd_12_2.txt", "wrd_14_1.txt", "wrd_14_2.txt",
                            "wrd_24_1.txt", "wrd_24_2.txt"}) {
     EXPECT_FALSE(sorted.lines(name).empty()) << name;
     EXPECT_EQ(direct.lines(name), sorted.lines(name)) << name;
   }
-  EXPECT_TRUE(direct.temp.exists("wrd_04.txt"));  // the index page's list is made from it
+  EXPECT_TRUE(direct.temp.exists("wrd_16.txt"));
+  EXPECT_EQ(direct.lines("wrd_16.txt").size(), 7u);
+  // Nothing later reads the lists the sorted ones are made from.
+  for (const char* name : {"wrd_04.txt", "wrd_06.txt", "wrd_07.txt", "wrd_15.txt"}) {
+    EXPECT_FALSE(direct.temp.exists(name)) << name;
+  }
 }
 
 TEST(PageGroupsTest, AGroupThatFillsExactlyIsFollowedByAnEmptyOne) {

@@ -197,7 +197,7 @@ std::vector<std::vector<std::string>> read_groups(const WorkFolder& folder, int 
 
 }  // namespace
 
-bool write_sorted_occurrence_list(WorkFolder& folder, int group_count) {
+ListCheck write_sorted_occurrence_list(WorkFolder& folder, int group_count) {
   std::vector<std::vector<std::string>> groups = read_groups(folder, group_count);
   std::vector<std::string> fields;
   for (std::size_t g = 1; g <= groups.size(); ++g) fields.push_back(group_field(static_cast<long long>(g)));
@@ -215,7 +215,7 @@ bool write_sorted_occurrence_list(WorkFolder& folder, int group_count) {
     }
   });
   block.flush();
-  return list.front()->close().is_sort_of(count_lines(folder, "wrd_15.txt"));
+  return list.front()->close();
 }
 
 std::vector<bool> lists_done(const std::vector<ListCheck>& checks,

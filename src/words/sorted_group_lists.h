@@ -42,6 +42,6 @@ std::vector<ListCheck> write_by_id_group_lists(WorkFolder& folder,
 
 // "wrd_16.txt", the sort of "wrd_15.txt" by bytes (word id, group, then
 // document order), written from "wrd_04.txt" and the group files of
-// `group_count` groups; true when it holds what the sort would give (as many
-// lines as "wrd_15.txt", each in order), else the caller must sort.
-bool write_sorted_occurrence_list(WorkFolder& folder, int group_count);
+// `group_count` groups. It is what the sort would give when it is the sort of
+// as many lines as "wrd_15.txt" holds; else the caller must sort.
+ListCheck write_sorted_occurrence_list(WorkFolder& folder, int group_count);

@@ -109,12 +109,11 @@ TEST(SortedGroupListsTest, RunWideListEqualsTheExternalSortOrIsLeftToIt) {
   f.write_lines("wrd_15.txt", {with_group(the_p2, 2), with_group(the_20, 1), with_group(sea, 1),
                                with_group(the_3, 1)});
   external_sort(f.shell, "wrd_15.txt", "sorted.txt");
-  ASSERT_TRUE(write_sorted_occurrence_list(f.folder, 2));
+  ASSERT_TRUE(write_sorted_occurrence_list(f.folder, 2).is_sort_of(4));
   EXPECT_EQ(f.lines("wrd_16.txt"), f.lines("sorted.txt"));
   EXPECT_EQ(f.lines("wrd_16.txt")[0], with_group(the_3, 1));
 
-  f.write_lines("wrd_15.txt", {with_group(the_p2, 2)});  // fewer lines than wrd_04 gives
-  EXPECT_FALSE(write_sorted_occurrence_list(f.folder, 2));
+  EXPECT_FALSE(write_sorted_occurrence_list(f.folder, 2).is_sort_of(1));  // wrd_04 gives more
 }
 
 }  // namespace

@@ -128,6 +128,5 @@ void build_word_lists(Console& console, Shell& shell) {
     write_order_keys(folder);
   }
   copy_page_occurrences(folder);
-  external_sort(shell, "wrd_07.txt", "wrd_08.txt");
   console.line("processed 30%");
 }

@@ -38,16 +38,15 @@ TEST(WordListsTest, GivesIdsNumbersAndOrderKeys) {
       R"("page_02.htm","         1","     5","abc","id00000000","2")",
       R"("page_03.htm","         1","     5","HELLO","id00000002","3")",
   }));
-  // Highest occurrence numbers first, then by id.
-  EXPECT_EQ(f.lines("wrd_08.txt"), (std::vector<std::string>{
-      R"("99999997","id00000002","page_03.htm","         1","     5","HELLO","id00000002","3")",
-      R"("99999998","id00000000","page_02.htm","         1","     5","abc","id00000000","2")",
-      R"("99999998","id00000002","page_01.htm","         2","    19","hello","id00000002","2")",
-      R"("99999999","id00000000","page_01.htm","         4","     5","abc","id00000000","1")",
+  // The same behind a key that puts the highest occurrence numbers first.
+  EXPECT_EQ(f.lines("wrd_07.txt"), (std::vector<std::string>{
       R"("99999999","id00000002","page_01.htm","         1","     5","Hello","id00000002","1")",
+      R"("99999998","id00000002","page_01.htm","         2","    19","hello","id00000002","2")",
       R"("99999999","id00000005","page_01.htm","         3","     5","Hello,","id00000005","1")",
+      R"("99999999","id00000000","page_01.htm","         4","     5","abc","id00000000","1")",
+      R"("99999998","id00000000","page_02.htm","         1","     5","abc","id00000000","2")",
+      R"("99999997","id00000002","page_03.htm","         1","     5","HELLO","id00000002","3")",
   }));
-  EXPECT_EQ(f.lines("wrd_07.txt").size(), 6u);
   EXPECT_EQ(f.console.lines(), (std::vector<std::string>{"processed 20%", "processed 30%"}));
   EXPECT_FALSE(f.temp.exists("wrd_01.txt"));  // read once, deleted at once
 }

@@ -83,11 +83,11 @@ WordTable expected_words(const fs::path& index_page) {
   return table;
 }
 
-// The same from "wrd_15.txt" (id, group field, page, line, pos, word, n),
+// The same from "wrd_16.txt" (id, group field, page, line, pos, word, n),
 // leaving out the counts the expected page does not show.
 WordTable built_words(const WordFixture& f, const WordTable& expected) {
   WordTable table;
-  for (const auto& line : f.lines("wrd_15.txt")) {
+  for (const auto& line : f.lines("wrd_16.txt")) {
     std::vector<std::string> r = parse_record(line);
     WordEntry& entry = table[r[0]];
     entry.lw = lower_ascii(r[5]);
