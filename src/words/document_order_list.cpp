@@ -78,8 +78,7 @@ struct HeldRecord {
 
 class DocumentOrderWriter {
  public:
-  DocumentOrderWriter(WorkFolder& folder, WordIds& ids, const DocumentOrderLine& written)
-      : out_(folder, "wrd_05.txt"), ids_(ids), written_to_(written) {}
+  DocumentOrderWriter(WorkFolder& folder, WordIds& ids) : out_(folder, "wrd_05.txt"), ids_(ids) {}
 
   void add(const std::string& line, const std::vector<std::string_view>& f) {
     if (failed_ || f.size() < field_count) return;
@@ -119,7 +118,6 @@ class DocumentOrderWriter {
 
   LineWriter out_;
   WordIds& ids_;
-  const DocumentOrderLine& written_to_;
   std::vector<HeldRecord> records_;
   std::size_t held_ = 0;
   std::vector<std::size_t> order_;
@@ -181,16 +179,14 @@ void DocumentOrderWriter::write(const HeldRecord& record, const std::string& id,
     return;
   }
   out_.write(record_);
-  if (written_to_) written_to_(record_, id, n);
   previous_.swap(record_);
   ++written_;
 }
 
 }  // namespace
 
-ListCheck write_document_order_list(WorkFolder& folder, WordIds& ids,
-                                    const DocumentOrderLine& written) {
-  DocumentOrderWriter writer(folder, ids, written);
+ListCheck write_document_order_list(WorkFolder& folder, WordIds& ids) {
+  DocumentOrderWriter writer(folder, ids);
   for_each_record(folder, "wrd_01_01.txt",
                   [&](const std::string& line, const auto& f) { writer.add(line, f); });
   return writer.finish();

@@ -13,7 +13,6 @@
 // as many lines as "wrd_04.txt", each in byte order after the one before.
 #pragma once
 
-#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -50,13 +49,7 @@ class WordIds {
   std::unordered_map<std::string, Word> words_;
 };
 
-// Called with each line written, its id and its occurrence number n.
-using DocumentOrderLine =
-    std::function<void(const std::string& line, std::string_view id, long long n)>;
-
-// Writes "wrd_05.txt" so, handing each line written to `written` as well;
-// it is the sort's result when the check is that of the sort of
+// Writes "wrd_05.txt" so; it is the sort's result when the check is that of the sort of
 // "wrd_04.txt" (and the ids agree with those of the list sorted by word).
 // Counts the numbered records in `ids`, so each WordIds serves one call.
-ListCheck write_document_order_list(WorkFolder& folder, WordIds& ids,
-                                    const DocumentOrderLine& written = {});
+ListCheck write_document_order_list(WorkFolder& folder, WordIds& ids);

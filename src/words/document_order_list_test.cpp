@@ -6,6 +6,7 @@
 #include "sort/external_sort.h"
 #include "words/test_support/word_fixture.h"
 #include "words/word_lists.h"
+#include "words/word_records.h"
 
 namespace {
 
@@ -29,11 +30,11 @@ WordIds ids_of(const WordFixture& f, GivenIds* given = nullptr) {
   WordIds ids;
   for (const std::string& record : f.lines("wrd_01_01.txt")) ids.count(parse_record(record)[0]);
   ids.give_ids();
-  std::vector<std::string> by_word = f.lines("wrd_01_02.txt");
-  std::vector<std::string> with_ids = f.lines("wrd_03.txt");
-  for (std::size_t i = 0; given && i < by_word.size() && i < with_ids.size(); ++i) {
-    std::string lw = parse_record(by_word[i])[0];
-    if (given->empty() || given->back().first != lw) given->emplace_back(lw, parse_record(with_ids[i])[4]);
+  WordIdNumbering numbering;
+  for (const std::string& record : f.lines("wrd_01_02.txt")) {
+    std::string lw = parse_record(record)[0];
+    const std::string& id = numbering.next(lw);
+    if (given && (given->empty() || given->back().first != lw)) given->emplace_back(lw, id);
   }
   return ids;
 }

@@ -1,6 +1,7 @@
 #include "words/page_groups.h"
 
 #include <algorithm>
+#include <charconv>
 #include <future>
 #include <numeric>
 #include <memory>
@@ -59,15 +60,16 @@ class RecordsPerPage {
   long long* last_ = nullptr;
 };
 
-// Groups the pages of "wrd_07.txt" and writes "group_page_all.txt" and the
-// group files.
+// Groups the pages of "wrd_07.txt", read from "wrd_06.txt", which holds its
+// records in the same order without their order key and id, and writes
+// "group_page_all.txt" and the group files.
 PageGroups form_groups(WorkFolder& folder, int group_size) {
   PageGrouper grouper(group_size);
   RecordsPerPage records;
   LineWriter page_list(folder, all_pages);
-  for_each_record(folder, "wrd_07.txt", [&](const std::string&, const auto& f) {
-    if (f.size() >= 3 && grouper.add(f[2])) page_list.write(f[2]);
-    if (f.size() >= 8) records.add(f[2]);
+  for_each_record(folder, "wrd_06.txt", [&](const std::string&, const auto& f) {
+    if (f.size() >= 1 && grouper.add(f[0])) page_list.write(f[0]);
+    if (f.size() >= 6) records.add(f[0]);
   });
   PageGroups formed{grouper.groups(), {}};
   for (std::size_t g = 1; g <= formed.groups.size(); ++g) {
@@ -127,12 +129,29 @@ void write_group_lists(WorkFolder& folder, long long g, const std::vector<std::s
   }
 }
 
-// The lists the sorted lists are sorted from: "wrd_08.txt" sorted from
-// "wrd_07.txt", cut into page lists, these joined per group as "wrd_11_" + g
+// "wrd_07.txt": the records of "wrd_06.txt" behind their order key and id.
+void write_order_keys(WorkFolder& folder) {
+  LineWriter keyed(folder, "wrd_07.txt");
+  std::string record;
+  for_each_record(folder, "wrd_06.txt", [&](const std::string& line, const auto& f) {
+    if (f.size() < 6) return;
+    long long n = 0;
+    std::from_chars(f[5].data(), f[5].data() + f[5].size(), n);
+    record.clear();
+    append_record(record, {order_key(n), f[4]});
+    record += ',';
+    record += line;
+    keyed.write(record);
+  });
+}
+
+// The lists the sorted lists are sorted from: "wrd_07.txt", sorted into
+// "wrd_08.txt", cut into page lists, these joined per group as "wrd_11_" + g
 // and "wrd_13_" + g, and all of them as "wrd_15.txt". Only needed where a
 // sorted list could not be written straight.
 void write_unsorted_lists(Shell& shell, const Groups& groups) {
   WorkFolder& folder = shell.folder();
+  write_order_keys(folder);
   external_sort(shell, "wrd_07.txt", "wrd_08.txt");
   write_page_lists(folder, groups);
   remove_spent_files(folder, {"wrd_08.txt"});
@@ -200,9 +219,9 @@ void sort_group_lists(Shell& shell, const std::vector<bool>& by_page_done,
   }
 }
 
-// One pass over "wrd_03.txt": the pages of every id, for the next-page fields.
+// One pass over "wrd_04.txt": the pages of every id, for the next-page fields.
 void index_next_pages(WorkFolder& folder, NextPageIndex& next_pages) {
-  for_each_record(folder, "wrd_03.txt", [&](const std::string&, const auto& f) {
+  for_each_record(folder, "wrd_04.txt", [&](const std::string&, const auto& f) {
     if (f.size() >= 5) next_pages.add(f[4], f[0]);
   });
 }
@@ -231,7 +250,7 @@ std::vector<std::string> pages_of(const Groups& groups) {
 
 void build_page_groups(Run& run, Console& console, Shell& shell) {
   WorkFolder& folder = shell.folder();
-  // The word lists' steps between the raw words and "wrd_07.txt".
+  // The word lists' steps between the raw words and "wrd_06.txt".
   remove_spent_files(folder, {"wrd_01_01.txt", "wrd_01_02.txt", "wrd_05.txt"});
   PageGroups formed = form_groups(folder, run.input_count);
   const Groups& groups = formed.groups;
@@ -241,7 +260,6 @@ void build_page_groups(Run& run, Console& console, Shell& shell) {
 
   NextPageIndex next_pages(pages_of(groups));
   index_next_pages(folder, next_pages);
-  remove_spent_files(folder, {"wrd_03.txt"});
   // The sorted lists are written straight from the run-wide lists, those by
   // word id and "wrd_16.txt" on a thread of their own.
   auto by_id_checks = std::async(std::launch::async, [&] {

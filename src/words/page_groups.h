@@ -1,7 +1,7 @@
 // Divides the pages that hold words into page groups of `input_count` pages
-// (sets `group_count`) and writes the per-group lists, "wrd_15.txt" and the
-// next-page pointers. Prints "processed 40%" and
-// "processed 50%".
+// (sets `group_count`) and writes the sorted per-group lists with the
+// next-page pointers and the sorted run-wide list "wrd_16.txt" (sets
+// `occurrence_list_sorted`). Prints "processed 40%" and "processed 50%".
 #pragma once
 
 #include "run/console.h"

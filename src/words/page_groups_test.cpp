@@ -17,15 +17,8 @@ struct Occurrence {
   int n;
 
   std::string line_field() const { return right_align(std::to_string(line), 10); }
-  std::string with_id() const {  // a record of "wrd_03.txt"
-    return format_record({page, line_field(), "     5", word, id});
-  }
   std::string numbered() const {  // page, line, pos, word, id, n
     return format_record({page, line_field(), "     5", word, id, std::to_string(n)});
-  }
-  std::string keyed() const {  // a record of "wrd_07.txt" and "wrd_08.txt"
-    std::string key = std::to_string(100000000 - n);
-    return format_record({key, id}) + "," + numbered();
   }
   std::string with_next(const char* next) const { return numbered() + ",\"" + next + "\""; }
 };
@@ -40,18 +33,20 @@ const Occurrence sea_1{"page_02.htm", 1, "sea", "id00000004", 1};
 const Occurrence sea_2{"page_03.htm", 1, "sea", "id00000004", 2};
 const Occurrence foreign{"page_04.htm", 2, "xid00000003", "id00000006", 1};
 
-std::vector<std::string> keyed(const std::vector<Occurrence>& occurrences) {
+std::vector<std::string> numbered(const std::vector<Occurrence>& occurrences) {
   std::vector<std::string> lines;
-  for (const auto& o : occurrences) lines.push_back(o.keyed());
+  for (const auto& o : occurrences) lines.push_back(o.numbered());
   return lines;
 }
 
-void write_word_lists(WordFixture& f) {
-  f.write_lines("wrd_03.txt", {abc_1.with_id(), abc_2.with_id(), abc_3.with_id(),
-                               river.with_id(), sea_1.with_id(), sea_2.with_id(),
-                               foreign.with_id()});
-  f.write_lines("wrd_07.txt", keyed({abc_1, river, abc_2, sea_1, sea_2, abc_3, foreign}));
-  f.write_lines("wrd_08.txt", keyed({abc_3, abc_2, sea_2, abc_1, river, sea_1, foreign}));
+// The run-wide lists: "wrd_04.txt" in word-id order and "wrd_06.txt" in
+// document order, where `swapped` puts page 1's lines 1 and 3 the other way
+// round. That leaves group 1's list by page to the sort commands, and so
+// makes the lists they sort from.
+void write_word_lists(WordFixture& f, bool swapped = true) {
+  f.write_lines("wrd_04.txt", numbered({abc_1, abc_2, abc_3, river, sea_1, sea_2, foreign}));
+  f.write_lines("wrd_06.txt", swapped ? numbered({abc_2, river, abc_1, sea_1, sea_2, abc_3, foreign})
+                                      : numbered({abc_1, river, abc_2, sea_1, sea_2, abc_3, foreign}));
 }
 
 TEST(PageGroupsTest, WritesGroupListsAndNextPages) {
@@ -69,7 +64,8 @@ TEST(PageGroupsTest, WritesGroupListsAndNextPages) {
   EXPECT_EQ(f.lines("group_page_all.txt"), pages);
   EXPECT_EQ(f.lines("group_page_all_sort.txt"), pages);
 
-  // Each page's records in the order of "wrd_08.txt", pages in group order.
+  // Each page's records in the order of "wrd_08.txt" (highest occurrence
+  // numbers first, then by id), pages in group order.
   std::vector<std::string> group_1 = {abc_2.numbered(), abc_1.numbered(), river.numbered(),
                                       sea_1.numbered(), sea_2.numbered()};
   EXPECT_EQ(f.lines("wrd_11_1.txt"), group_1);
@@ -98,27 +94,23 @@ TEST(PageGroupsTest, WritesGroupListsAndNextPages) {
 }
 
 // With the run-wide lists in word-id order ("wrd_04.txt") and document order
-// ("wrd_06.txt") the sorted group lists are written from them, without the
-// sort commands; the lists come out the same either way.
+// ("wrd_06.txt") the sorted lists are written from them, without the sort
+// commands; the lists come out the same either way.
 TEST(PageGroupsTest, SortedGroupListsFromTheRunWideListsEqualTheSorted) {
   WordFixture sorted;
   write_word_lists(sorted);
   WordFixture direct;
-  write_word_lists(direct);
-  std::vector<std::string> by_id, document;
-  for (const auto& o : {abc_1, abc_2, abc_3, river, sea_1, sea_2, foreign}) by_id.push_back(o.numbered());
-  for (const auto& o : {abc_1, river, abc_2, sea_1, sea_2, abc_3, foreign}) document.push_back(o.numbered());
-  direct.write_lines("wrd_04.txt", by_id);
-  direct.write_lines("wrd_06.txt", document);
+  write_word_lists(direct, false);
   for (WordFixture* f : {&sorted, &direct}) {
     ::Run run;
     run.input_count = 3;
     build_page_groups(run, f->console, f->shell);
-    EXPECT_EQ(run.occurrence_list_sorted, f == &direct);
+    EXPECT_TRUE(run.occurrence_list_sorted);
   }
-  // Where the run-wide list could not be written so, the index page sorts it.
-  external_sort(sorted.shell, "wrd_15.txt", "wrd_16.txt");
-  EXPECT_EQ(direct.lines("wrd_16.txt"), sorted.lines("wrd_16.txt"));
+  // The run-wide list the index page would sort, where it could not be
+  // written so, sorts into the same lines.
+  external_sort(sorted.shell, "wrd_15.txt", "sorted_15.txt");
+  EXPECT_EQ(direct.lines("wrd_16.txt"), sorted.lines("sorted_15.txt"));
   for (const char* name : {"wrd_12_1.txt", "wrd_12_2.txt", "wrd_14_1.txt", "wrd_14_2.txt",
                            "wrd_24_1.txt", "wrd_24_2.txt"}) {
     EXPECT_FALSE(sorted.lines(name).empty()) << name;
@@ -126,8 +118,10 @@ TEST(PageGroupsTest, SortedGroupListsFromTheRunWideListsEqualTheSorted) {
   }
   EXPECT_TRUE(direct.temp.exists("wrd_16.txt"));
   EXPECT_EQ(direct.lines("wrd_16.txt").size(), 7u);
-  // Nothing later reads the lists the sorted ones are made from.
-  for (const char* name : {"wrd_04.txt", "wrd_06.txt", "wrd_07.txt", "wrd_15.txt"}) {
+  // Nothing later reads the lists the sorted ones are made from, and none
+  // of those the sort commands read was made.
+  for (const char* name : {"wrd_04.txt", "wrd_06.txt", "wrd_07.txt", "wrd_08.txt", "wrd_11_1.txt",
+                           "wrd_13_1.txt", "wrd_15.txt"}) {
     EXPECT_FALSE(direct.temp.exists(name)) << name;
   }
 }

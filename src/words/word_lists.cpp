@@ -1,6 +1,5 @@
 #include "words/word_lists.h"
 
-#include <charconv>
 #include <future>
 #include <string>
 #include <vector>
@@ -16,12 +15,6 @@
 
 namespace {
 
-long long parse_number(std::string_view text) {
-  long long value = 0;
-  std::from_chars(text.data(), text.data() + text.size(), value);
-  return value;
-}
-
 // "wrd_01.txt" -> "wrd_01_01.txt": words lower-cased in front, indentation
 // entities dropped. Counts the records of each word.
 void write_sort_records(WorkFolder& folder, WordIds& word_ids) {
@@ -35,11 +28,11 @@ void write_sort_records(WorkFolder& folder, WordIds& word_ids) {
   });
 }
 
-// "wrd_01_02.txt" -> "wrd_03.txt" (page, line, pos, word, id) and
-// "wrd_04.txt" (the same with the occurrence number n). Notes each word with
-// its id and returns the number of lines of "wrd_04.txt".
+// "wrd_01_02.txt" -> "wrd_04.txt": the page occurrences as page, line, pos,
+// word, id and occurrence number n. Notes each word with its id and returns
+// the number of lines written. (The same records of every file without the
+// number, "wrd_03.txt", are not written: nothing reads them.)
 long long write_ids_and_numbers(WorkFolder& folder, GivenIds& given) {
-  LineWriter with_ids(folder, "wrd_03.txt");
   LineWriter with_numbers(folder, "wrd_04.txt");
   WordIdNumbering ids;
   OccurrenceNumbering numbers;
@@ -51,7 +44,6 @@ long long write_ids_and_numbers(WorkFolder& folder, GivenIds& given) {
     if (given.empty() || given.back().first != f[0]) given.emplace_back(f[0], id);
     record.clear();
     append_record(record, {f[1], f[2], f[4], f[3], id});
-    with_ids.write(record);
     std::string n = std::to_string(numbers.next(id));
     if (!is_page_occurrence(f[1], id)) return;
     record += ",\"" + n + "\"";
@@ -61,43 +53,8 @@ long long write_ids_and_numbers(WorkFolder& folder, GivenIds& given) {
   return lines;
 }
 
-// "wrd_07.txt": the records of "wrd_05.txt" behind their order key and id, in
-// their order there.
-class OrderKeyWriter {
- public:
-  explicit OrderKeyWriter(WorkFolder& folder) : keyed_(folder, "wrd_07.txt") {}
-
-  void add(const std::string& line, std::string_view id, long long n) {
-    record_.clear();
-    append_record(record_, {order_key(n), id});
-    record_ += ',';
-    record_ += line;
-    keyed_.write(record_);
-  }
-
- private:
-  LineWriter keyed_;
-  std::string record_;
-};
-
-void write_order_keys(WorkFolder& folder) {
-  OrderKeyWriter writer(folder);
-  for_each_record(folder, "wrd_05.txt", [&](const std::string& line, const auto& f) {
-    if (f.size() >= 6) writer.add(line, f[4], parse_number(f[5]));
-  });
-}
-
-// "wrd_05.txt" straight from the records in document order, and with it
-// "wrd_07.txt".
-ListCheck write_document_order(WorkFolder& folder, WordIds& word_ids) {
-  OrderKeyWriter writer(folder);
-  return write_document_order_list(
-      folder, word_ids,
-      [&](const std::string& line, std::string_view id, long long n) { writer.add(line, id, n); });
-}
-
 // "wrd_06.txt", the page occurrences of "wrd_05.txt": all of its records, as
-// both sources of "wrd_05.txt" ("wrd_04.txt" and the document-order writer)
+// both sources of "wrd_05.txt" ("wrd_04.txt" and the document-order list)
 // hold page occurrences only.
 void copy_page_occurrences(WorkFolder& folder) {
   auto from = folder.resolve("wrd_05.txt");
@@ -118,14 +75,13 @@ void build_word_lists(Console& console, Shell& shell) {
   // alone, known from the counts, so it is written on a thread of its own
   // beside the sort by word.
   auto document_order =
-      std::async(std::launch::async, [&] { return write_document_order(folder, word_ids); });
+      std::async(std::launch::async, [&] { return write_document_order_list(folder, word_ids); });
   external_sort(shell, "wrd_01_01.txt", "wrd_01_02.txt");
   console.line("processed 20%");
   GivenIds given;
   long long numbered = write_ids_and_numbers(folder, given);
   if (!document_order.get().is_sort_of(numbered) || !word_ids.agree_with(given)) {
     external_sort(shell, "wrd_04.txt", "wrd_05.txt");
-    write_order_keys(folder);
   }
   copy_page_occurrences(folder);
   console.line("processed 30%");

@@ -1,5 +1,5 @@
 // Gives every word its id and every occurrence its number, and orders the
-// occurrences ("wrd_01_01.txt" to "wrd_08.txt"). Prints "processed 20%" and
+// occurrences ("wrd_01_01.txt" to "wrd_06.txt"). Prints "processed 20%" and
 // "processed 30%".
 #pragma once
 

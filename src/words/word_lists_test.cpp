@@ -6,7 +6,7 @@
 
 namespace {
 
-TEST(WordListsTest, GivesIdsNumbersAndOrderKeys) {
+TEST(WordListsTest, GivesIdsAndNumbersInWordAndDocumentOrder) {
   WordFixture f;
   f.write_lines("wrd_01.txt", {
       R"("Hello","page_01.htm","         1","     5","Hello")",
@@ -21,13 +21,13 @@ TEST(WordListsTest, GivesIdsNumbersAndOrderKeys) {
   build_word_lists(f.console, f.shell);
 
   // Case variants share an id; the id counts the records sorted by word.
-  EXPECT_EQ(f.lines("wrd_03.txt"), (std::vector<std::string>{
-      R"("page_01.htm","         4","     5","abc","id00000000")",
-      R"("page_02.htm","         1","     5","abc","id00000000")",
-      R"("page_01.htm","         1","     5","Hello","id00000002")",
-      R"("page_01.htm","         2","    19","hello","id00000002")",
-      R"("page_03.htm","         1","     5","HELLO","id00000002")",
-      R"("page_01.htm","         3","     5","Hello,","id00000005")",
+  EXPECT_EQ(f.lines("wrd_04.txt"), (std::vector<std::string>{
+      R"("page_01.htm","         4","     5","abc","id00000000","1")",
+      R"("page_02.htm","         1","     5","abc","id00000000","2")",
+      R"("page_01.htm","         1","     5","Hello","id00000002","1")",
+      R"("page_01.htm","         2","    19","hello","id00000002","2")",
+      R"("page_03.htm","         1","     5","HELLO","id00000002","3")",
+      R"("page_01.htm","         3","     5","Hello,","id00000005","1")",
   }));
   // Occurrences numbered across pages, in document order.
   EXPECT_EQ(f.lines("wrd_06.txt"), (std::vector<std::string>{
@@ -37,15 +37,6 @@ TEST(WordListsTest, GivesIdsNumbersAndOrderKeys) {
       R"("page_01.htm","         4","     5","abc","id00000000","1")",
       R"("page_02.htm","         1","     5","abc","id00000000","2")",
       R"("page_03.htm","         1","     5","HELLO","id00000002","3")",
-  }));
-  // The same behind a key that puts the highest occurrence numbers first.
-  EXPECT_EQ(f.lines("wrd_07.txt"), (std::vector<std::string>{
-      R"("99999999","id00000002","page_01.htm","         1","     5","Hello","id00000002","1")",
-      R"("99999998","id00000002","page_01.htm","         2","    19","hello","id00000002","2")",
-      R"("99999999","id00000005","page_01.htm","         3","     5","Hello,","id00000005","1")",
-      R"("99999999","id00000000","page_01.htm","         4","     5","abc","id00000000","1")",
-      R"("99999998","id00000000","page_02.htm","         1","     5","abc","id00000000","2")",
-      R"("99999997","id00000002","page_03.htm","         1","     5","HELLO","id00000002","3")",
   }));
   EXPECT_EQ(f.console.lines(), (std::vector<std::string>{"processed 20%", "processed 30%"}));
   EXPECT_FALSE(f.temp.exists("wrd_01.txt"));  // read once, deleted at once
@@ -66,7 +57,7 @@ TEST(WordListsTest, RecordsOutOfDocumentOrderGiveTheSameLists) {
   WordFixture shuffled;
   shuffled.write_lines("wrd_01.txt", {in_order[3], in_order[1], in_order[0], in_order[2]});
   build_word_lists(shuffled.console, shuffled.shell);
-  for (const char* name : {"wrd_04.txt", "wrd_05.txt", "wrd_06.txt", "wrd_07.txt", "wrd_08.txt"}) {
+  for (const char* name : {"wrd_04.txt", "wrd_05.txt", "wrd_06.txt"}) {
     EXPECT_EQ(shuffled.lines(name), ordered.lines(name)) << name;
   }
   EXPECT_EQ(ordered.lines("wrd_06.txt")[0],

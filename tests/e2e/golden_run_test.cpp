@@ -57,7 +57,8 @@ INSTANTIATE_TEST_SUITE_P(Golden, RecordedRun,
 INSTANTIATE_TEST_SUITE_P(Scenario, RecordedRun,
                          testing::ValuesIn(run_folders(fs::path(SOURCE_ROOT) / "tests/e2e/scenarios",
                                                        {"quoted-address-upper-case-names",
-                                                        "worked-examples"})),
+                                                        "worked-examples",
+                                                        "word-too-often-on-one-line"})),
                          test_name);
 
 }  // namespace
