@@ -55,35 +55,46 @@ bool LineReader::next(std::string& line) {
   }
 }
 
-LineWriter::LineWriter(WorkFolder& folder, std::string_view path, Mode mode) {
+LineWriter::LineWriter(WorkFolder& folder, std::string_view path, Mode mode)
+    : buffer_(new char[buffer_size]) {
   if (auto host = folder.resolve(path)) {
     folder.open_for_writing(*host, stream_, mode == Mode::append);
   }
-  buffer_.reserve(buffer_size);
 }
 
 LineWriter::~LineWriter() { close(); }
 
 void LineWriter::write(std::string_view line) {
-  buffer_.append(line);
-  buffer_.append("\r\n");
-  if (buffer_.size() >= buffer_size) flush();
+  append(line);
+  append("\r\n");
 }
 
 void LineWriter::write_parts(std::initializer_list<std::string_view> parts) {
-  for (std::string_view part : parts) buffer_.append(part);
-  buffer_.append("\r\n");
-  if (buffer_.size() >= buffer_size) flush();
+  for (std::string_view part : parts) append(part);
+  append("\r\n");
 }
 
-void LineWriter::write_raw(std::string_view bytes) {
-  buffer_.append(bytes);
-  if (buffer_.size() >= buffer_size) flush();
+void LineWriter::write_raw(std::string_view bytes) { append(bytes); }
+
+// A plain copy into the buffer: lines are written in many small parts.
+void LineWriter::append(std::string_view bytes) {
+  if (bytes.empty()) return;
+  if (filled_ + bytes.size() > buffer_size) {
+    flush();
+    if (bytes.size() > buffer_size) {
+      if (stream_.is_open()) stream_.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+      return;
+    }
+  }
+  std::memcpy(buffer_.get() + filled_, bytes.data(), bytes.size());
+  filled_ += bytes.size();
 }
 
 void LineWriter::flush() {
-  if (stream_.is_open()) stream_.write(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
-  buffer_.clear();
+  if (stream_.is_open() && filled_ > 0) {
+    stream_.write(buffer_.get(), static_cast<std::streamsize>(filled_));
+  }
+  filled_ = 0;
 }
 
 void LineWriter::close() {

@@ -7,6 +7,7 @@
 
 #include <fstream>
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -56,10 +57,13 @@ class LineWriter {
   bool is_open() const { return stream_.is_open(); }
 
  private:
+  void append(std::string_view bytes);
   void flush();
 
   std::ofstream stream_;
-  std::string buffer_;
+  // Bytes not yet handed to the stream: the first `filled_` of `buffer_`.
+  std::unique_ptr<char[]> buffer_;
+  std::size_t filled_ = 0;
 };
 
 // All lines of a line file; for small listing files only.

@@ -56,6 +56,22 @@ TEST(LineFile, WritesCrLfAndKeepsBytes) {
   EXPECT_EQ(temp.read("out.txt"), "\xC3\xBC" "ber\r\n\r\nmore\r\n");
 }
 
+// Parts that end just short of the write buffer, cross it, and outgrow it.
+TEST(LineFile, WritesLinesOfAnySizeInOrder) {
+  TempFolder temp;
+  WorkFolder folder(temp.path());
+  const std::string almost((1 << 16) - 3, 'a');
+  const std::string huge(3 << 16, 'h');
+  {
+    LineWriter writer(folder, "out.txt");
+    writer.write(almost);
+    writer.write_parts({"b", "", "cd"});
+    writer.write(huge);
+    writer.write_raw("tail");
+  }
+  EXPECT_EQ(temp.read("out.txt"), almost + "\r\nbcd\r\n" + huge + "\r\ntail");
+}
+
 TEST(LineFile, WriterIntoMissingFolderSwallowsLines) {
   TempFolder temp;
   WorkFolder folder(temp.path());

@@ -3,14 +3,20 @@
 #include <cstdint>
 #include <cstring>
 
+// Sized once, then filled by plain copies: records are built in the hot loops.
 void append_record(std::string& line, std::initializer_list<std::string_view> fields) {
-  bool first = true;
+  if (fields.size() == 0) return;
+  std::size_t added = 3 * fields.size() - 1;  // two quotes per field, commas between
+  for (std::string_view field : fields) added += field.size();
+  std::size_t at = line.size();
+  line.resize(at + added);
+  char* out = &line[at];
   for (std::string_view field : fields) {
-    if (!first) line += ',';
-    first = false;
-    line += '"';
-    line.append(field);
-    line += '"';
+    if (out != &line[at]) *out++ = ',';
+    *out++ = '"';
+    if (!field.empty()) std::memcpy(out, field.data(), field.size());
+    out += field.size();
+    *out++ = '"';
   }
 }
 
