@@ -3,10 +3,11 @@
 #include <algorithm>
 #include <charconv>
 #include <future>
-#include <numeric>
 #include <memory>
+#include <numeric>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "run/line_file.h"
@@ -26,15 +27,15 @@ constexpr std::string_view all_pages_sorted = "group_page_all_sort.txt";
 using Groups = std::vector<std::vector<std::string>>;
 
 // The page groups, and for each group the number of records its lists
-// "wrd_11_" + g and "wrd_13_" + g take from "wrd_08.txt" (those of eight
-// fields or more whose page is in the group).
+// "wrd_11_" + g and "wrd_13_" + g would take from "wrd_08.txt": those whose
+// page is in the group.
 struct PageGroups {
   Groups groups;
   std::vector<long long> line_counts;
 };
 
-// Records of eight fields or more per page, counted as the pages come (the
-// records of a page stand together).
+// Records per page, counted as the pages come (the records of a page stand
+// together).
 class RecordsPerPage {
  public:
   void add(std::string_view page) {
@@ -61,15 +62,17 @@ class RecordsPerPage {
 };
 
 // Groups the pages of "wrd_07.txt", read from "wrd_06.txt", which holds its
-// records in the same order without their order key and id, and writes
+// records in the same order without their order key and id (and those of
+// fewer than six fields, which the key is never put before), and writes
 // "group_page_all.txt" and the group files.
 PageGroups form_groups(WorkFolder& folder, int group_size) {
   PageGrouper grouper(group_size);
   RecordsPerPage records;
   LineWriter page_list(folder, all_pages);
   for_each_record(folder, "wrd_06.txt", [&](const std::string&, const auto& f) {
-    if (f.size() >= 1 && grouper.add(f[0])) page_list.write(f[0]);
-    if (f.size() >= 6) records.add(f[0]);
+    if (f.size() < 6) return;
+    if (grouper.add(f[0])) page_list.write(f[0]);
+    records.add(f[0]);
   });
   PageGroups formed{grouper.groups(), {}};
   for (std::size_t g = 1; g <= formed.groups.size(); ++g) {
@@ -233,18 +236,44 @@ std::vector<std::string> spent_lists(long long group_count) {
   return names;
 }
 
-long long total(const std::vector<long long>& counts) {
-  return std::accumulate(counts.begin(), counts.end(), 0LL);
-}
-
-bool all_true(const std::vector<bool>& values) {
-  return std::all_of(values.begin(), values.end(), [](bool value) { return value; });
-}
-
 std::vector<std::string> pages_of(const Groups& groups) {
   std::vector<std::string> pages;
   for (const auto& group : groups) pages.insert(pages.end(), group.begin(), group.end());
   return pages;
+}
+
+// Which sorted lists came out as the sort would make them.
+struct SortedLists {
+  std::vector<bool> by_page_done;
+  std::vector<bool> by_id_done;
+  bool occurrence_list_done = false;
+
+  bool all_done() const {
+    auto all = [](const std::vector<bool>& done) {
+      return std::all_of(done.begin(), done.end(), [](bool d) { return d; });
+    };
+    return occurrence_list_done && all(by_page_done) && all(by_id_done);
+  }
+};
+
+// The sorted lists written straight from the run-wide lists: those by page
+// here, those by word id and "wrd_16.txt" on a thread of their own.
+SortedLists write_sorted_lists(WorkFolder& folder, const PageGroups& formed,
+                               const NextPageIndex& next_pages) {
+  const Groups& groups = formed.groups;
+  auto by_id = std::async(std::launch::async, [&] {
+    return std::make_pair(write_by_id_group_lists(folder, groups),
+                          write_sorted_occurrence_list(folder, static_cast<int>(groups.size())));
+  });
+  SortedLists sorted;
+  sorted.by_page_done =
+      lists_done(write_by_page_lists(folder, groups, next_pages), formed.line_counts);
+  auto [by_id_checks, occurrence_list] = by_id.get();
+  sorted.by_id_done = lists_done(by_id_checks, formed.line_counts);
+  const std::vector<long long>& counts = formed.line_counts;
+  sorted.occurrence_list_done =
+      occurrence_list.is_sort_of(std::accumulate(counts.begin(), counts.end(), 0LL));
+  return sorted;
 }
 }  // namespace
 
@@ -260,26 +289,12 @@ void build_page_groups(Run& run, Console& console, Shell& shell) {
 
   NextPageIndex next_pages(pages_of(groups));
   index_next_pages(folder, next_pages);
-  // The sorted lists are written straight from the run-wide lists, those by
-  // word id and "wrd_16.txt" on a thread of their own.
-  auto by_id_checks = std::async(std::launch::async, [&] {
-    std::vector<ListCheck> checks = write_by_id_group_lists(folder, groups);
-    checks.push_back(write_sorted_occurrence_list(folder, run.group_count));
-    return checks;
-  });
-  std::vector<bool> by_page_done =
-      lists_done(write_by_page_lists(folder, groups, next_pages), formed.line_counts);
-  std::vector<ListCheck> checks = by_id_checks.get();
-  ListCheck occurrence_list = checks.back();
-  checks.pop_back();
-  std::vector<bool> by_id_done = lists_done(checks, formed.line_counts);
-  run.occurrence_list_sorted = occurrence_list.is_sort_of(total(formed.line_counts));
-
+  SortedLists sorted = write_sorted_lists(folder, formed, next_pages);
+  run.occurrence_list_sorted = sorted.occurrence_list_done;
   // The sort commands, where a list could not be written so.
-  bool all_done = run.occurrence_list_sorted && all_true(by_page_done) && all_true(by_id_done);
-  if (!all_done) {
+  if (!sorted.all_done()) {
     write_unsorted_lists(shell, groups);
-    sort_group_lists(shell, by_page_done, by_id_done, next_pages);
+    sort_group_lists(shell, sorted.by_page_done, sorted.by_id_done, next_pages);
   }
   remove_spent_files(folder, spent_lists(run.group_count));
   console.line("processed 50%");
