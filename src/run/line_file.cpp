@@ -82,7 +82,8 @@ void LineWriter::append(std::string_view bytes) {
   if (filled_ + bytes.size() > buffer_size) {
     flush();
     if (bytes.size() > buffer_size) {
-      if (stream_.is_open()) stream_.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+      if (stream_.is_open())
+        stream_.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
       return;
     }
   }

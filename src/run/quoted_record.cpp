@@ -28,7 +28,8 @@ std::string format_record(std::initializer_list<std::string_view> fields) {
 
 namespace {
 
-static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "quote search reads bytes in little-endian words");
+static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__,
+              "quote search reads bytes in little-endian words");
 
 constexpr std::uint64_t each_byte = 0x0101010101010101ULL;
 constexpr std::uint64_t low_bits = 0x7F7F7F7F7F7F7F7FULL;

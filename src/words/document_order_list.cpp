@@ -171,9 +171,9 @@ void DocumentOrderWriter::number_line() {
 void DocumentOrderWriter::write(const HeldRecord& record, const std::string& id, long long n) {
   if (!is_page_occurrence(record.field(page_field), id)) return;
   record_.clear();
-  append_record(record_, {record.field(page_field), record.field(line_field),
-                          record.field(pos_field), record.field(word_field), id,
-                          std::to_string(n)});
+  append_record(record_,
+                {record.field(page_field), record.field(line_field), record.field(pos_field),
+                 record.field(word_field), id, std::to_string(n)});
   if (written_ > 0 && byte_order(record_, previous_)) {
     failed_ = true;
     return;

@@ -22,7 +22,7 @@
 #include "run/work_folder.h"
 #include "words/list_check.h"
 
-// Each lower-cased word (lw) with the word id, written in pairs.
+// Lower-cased words (lw), each with its word id.
 using GivenIds = std::vector<std::pair<std::string, std::string>>;
 
 // The id of each lower-cased word and how many of its records have been
@@ -49,7 +49,7 @@ class WordIds {
   std::unordered_map<std::string, Word> words_;
 };
 
-// Writes "wrd_05.txt" so; it is the sort's result when the check is that of the sort of
-// "wrd_04.txt" (and the ids agree with those of the list sorted by word).
-// Counts the numbered records in `ids`, so each WordIds serves one call.
+// Writes "wrd_05.txt" so. It is the sort's result when the check is that of
+// the sort of "wrd_04.txt" and the ids agree with those of the list sorted by
+// word. Counts the numbered records in `ids`, so each WordIds serves one call.
 ListCheck write_document_order_list(WorkFolder& folder, WordIds& ids);

@@ -95,9 +95,9 @@ class GroupOfPage {
 }  // namespace
 
 // "wrd_06.txt" is in document order: each record goes to its group's list.
-std::vector<ListCheck> write_by_page_group_lists(WorkFolder& folder,
-                                                 const std::vector<std::vector<std::string>>& groups,
-                                                 const ByPageLine& taken) {
+std::vector<ListCheck> write_by_page_group_lists(
+    WorkFolder& folder, const std::vector<std::vector<std::string>>& groups,
+    const ByPageLine& taken) {
   GroupOfPage group_of(groups);
   Lists lists = open_lists(folder, "wrd_12_", groups.size());
   std::string line;
@@ -163,8 +163,8 @@ class LineBlock {
 
 // "wrd_04.txt" is in word-id order, then page and line, then word and
 // position: a line's occurrences of one word are put in position order.
-std::vector<ListCheck> write_by_id_group_lists(WorkFolder& folder,
-                                               const std::vector<std::vector<std::string>>& groups) {
+std::vector<ListCheck> write_by_id_group_lists(
+    WorkFolder& folder, const std::vector<std::vector<std::string>>& groups) {
   GroupOfPage group_of(groups);
   Lists lists = open_lists(folder, "wrd_14_", groups.size());
   LineBlock block(lists, case_folded_order);
@@ -200,7 +200,8 @@ std::vector<std::vector<std::string>> read_groups(const WorkFolder& folder, int 
 ListCheck write_sorted_occurrence_list(WorkFolder& folder, int group_count) {
   std::vector<std::vector<std::string>> groups = read_groups(folder, group_count);
   std::vector<std::string> fields;
-  for (std::size_t g = 1; g <= groups.size(); ++g) fields.push_back(group_field(static_cast<long long>(g)));
+  for (std::size_t g = 1; g <= groups.size(); ++g)
+    fields.push_back(group_field(static_cast<long long>(g)));
   GroupOfPage group_of(groups);
   Lists list;
   list.push_back(std::make_unique<CheckedList>(folder, "wrd_16.txt", byte_order));
