@@ -1,5 +1,7 @@
 #include "run/text.h"
 
+#include <algorithm>
+
 std::string_view ltrim_blanks(std::string_view text) {
   std::size_t start = text.find_first_not_of(' ');
   return start == std::string_view::npos ? std::string_view() : text.substr(start);
@@ -29,6 +31,12 @@ bool case_folded_order(std::string_view a, std::string_view b) {
   }
   if (a.size() != b.size()) return a.size() < b.size();
   return a < b;
+}
+
+bool contains_ignoring_case(std::string_view text, std::string_view lower_part) {
+  auto same = [](char c, char lower) { return lower_ascii(c) == lower; };
+  return std::search(text.begin(), text.end(), lower_part.begin(), lower_part.end(), same) !=
+         text.end();
 }
 
 bool starts_with(std::string_view text, std::string_view prefix) {

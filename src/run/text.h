@@ -24,6 +24,9 @@ inline bool contains(std::string_view text, std::string_view part) {
   return text.find(part) != std::string_view::npos;
 }
 
+// Substring test that ignores ASCII letter case; `lower_part` is lower case.
+bool contains_ignoring_case(std::string_view text, std::string_view lower_part);
+
 bool starts_with(std::string_view text, std::string_view prefix);
 bool ends_with(std::string_view text, std::string_view suffix);
 

@@ -12,6 +12,10 @@ TEST(Text, TrimmingRemovesBlanksOnly) {
 
 TEST(Text, LowerCasingChangesAsciiLettersOnly) {
   EXPECT_EQ(lower_ascii("AbZ@[`\xC3\x9C"), "abz@[`\xC3\x9C");
+  EXPECT_TRUE(contains_ignoring_case("a </HtMl> b", "</html>"));
+  EXPECT_TRUE(contains_ignoring_case("x", ""));
+  EXPECT_FALSE(contains_ignoring_case("</htm", "</html>"));
+  EXPECT_FALSE(contains_ignoring_case("<\xC3\x9C>", "<\xC3\xBC>"));  // only ASCII letters fold
 }
 
 TEST(Text, NumbersAndFields) {

@@ -1,5 +1,6 @@
 #include "site/search_page.h"
 
+#include <initializer_list>
 #include <optional>
 #include <vector>
 
@@ -42,8 +43,16 @@ class SearchPageWriter {
   std::string index_link(std::string_view id) const {
     return "<a href=\"i_" + group_ + ".htm#" + std::string(id) + "\">";
   }
-  std::string span_open(const Occurrence& record) const {
-    return "<span id=\"" + std::string(record.id) + "_" + std::string(record.number) + "\">";
+  // The body line is built in place: it takes a few parts per word.
+  void add_to_body(std::initializer_list<std::string_view> parts) {
+    for (std::string_view part : parts) body_ += part;
+  }
+  void add_span_open(const Occurrence& record) {
+    add_to_body({"<span id=\"", record.id, "_", record.number, "\">"});
+  }
+  // The word as a link to its entry on the key-word index page, closing the span.
+  void add_linked_word(const Occurrence& record) {
+    add_to_body({"<a href=\"i_", group_, ".htm#", record.id, "\">", record.word, "</a></span>"});
   }
   void append_word(std::string_view word);
   void end_line(const Occurrence& next);
@@ -64,14 +73,17 @@ class SearchPageWriter {
 void SearchPageWriter::add(const Occurrence& record) {
   if (!line_field_) line_field_ = std::string(record.line);
   if (record.line == *line_field_) {
-    body_ += " " + span_open(record) + index_link(record.id) + std::string(record.word) +
-             "</a></span>";
+    body_ += ' ';
+    add_span_open(record);
+    add_linked_word(record);
     append_word(record.word);
     return;
   }
   end_line(record);
-  body_ = span_open(record) + std::string(record.word) + " &nbsp </span>&nbsp " +
-          index_link(record.id) + std::string(record.word) + "</a></span>";
+  body_.clear();
+  add_span_open(record);
+  add_to_body({record.word, " &nbsp </span>&nbsp "});
+  add_linked_word(record);
   footer_id_ = std::string(record.id);
   phrase_.clear();
   word_count_ = 0;
@@ -94,7 +106,7 @@ void SearchPageWriter::append_word(std::string_view word) {
 // last record): its body line, then its footer.
 void SearchPageWriter::end_line(const Occurrence& next) {
   if (!footer_id_) footer_id_ = std::string(next.id);
-  if (!contains(lower_ascii(body_), "</html>")) out_.write(body_ + "<br>");
+  if (!contains_ignoring_case(body_, "</html>")) out_.write_parts({body_, "<br>"});
   write_footer(next.page);
 }
 
