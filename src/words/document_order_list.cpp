@@ -46,12 +46,17 @@ void WordIds::give_ids() {
   }
 }
 
-bool WordIds::agree_with(const GivenIds& given) const {
-  if (given.size() != words_.size()) return false;
-  return std::all_of(given.begin(), given.end(), [this](const auto& pair) {
-    auto it = words_.find(pair.first);
-    return it != words_.end() && it->second.id == pair.second;
-  });
+const std::string* WordIds::id_of(std::string_view lw) const {
+  auto it = words_.find(std::string(lw));
+  return it == words_.end() ? nullptr : &it->second.id;
+}
+
+void WordIdCheck::note(std::string_view lw, const std::string& id) {
+  if (words_ > 0 && lw == last_lw_) return;
+  last_lw_.assign(lw);
+  ++words_;
+  const std::string* given = ids_.id_of(lw);
+  if (!given || *given != id) agreed_ = false;
 }
 
 WordIds::Word* WordIds::find(std::string_view lw) {

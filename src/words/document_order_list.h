@@ -13,17 +13,13 @@
 // as many lines as "wrd_04.txt", each in byte order after the one before.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <unordered_map>
-#include <utility>
-#include <vector>
 
 #include "run/work_folder.h"
 #include "words/list_check.h"
-
-// Lower-cased words (lw), each with its word id.
-using GivenIds = std::vector<std::pair<std::string, std::string>>;
 
 // The id of each lower-cased word and how many of its records have been
 // numbered in document order. The ids are those the list sorted by word
@@ -41,12 +37,31 @@ class WordIds {
   void count(std::string_view lw);
   void give_ids();
   Word* find(std::string_view lw);
-  // Whether the sorted list gave the same ids: `given` holds each of its
-  // words with the id there, in order.
-  bool agree_with(const GivenIds& given) const;
+  // The id given to `lw`; nothing for a word never counted. Reads only, so
+  // it may run while another thread numbers the records.
+  const std::string* id_of(std::string_view lw) const;
+  std::size_t size() const { return words_.size(); }
 
  private:
   std::unordered_map<std::string, Word> words_;
+};
+
+// Checks the ids of the list sorted by word, record by record, against
+// those given from the counts.
+class WordIdCheck {
+ public:
+  explicit WordIdCheck(const WordIds& ids) : ids_(ids) {}
+
+  // A record of the list sorted by word: its lower-cased word and its id.
+  void note(std::string_view lw, const std::string& id);
+  // Whether every word had the id given to it, and every word counted came.
+  bool agreed() const { return agreed_ && words_ == ids_.size(); }
+
+ private:
+  const WordIds& ids_;
+  std::string last_lw_;
+  std::size_t words_ = 0;
+  bool agreed_ = true;
 };
 
 // Writes "wrd_05.txt" so. It is the sort's result when the check is that of

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 #include "run/quoted_record.h"
 #include "sort/external_sort.h"
 #include "words/test_support/word_fixture.h"
@@ -24,19 +27,29 @@ const std::vector<std::string> raw_words = {
     R"("THE","page_02.htm","         1","     1","THE")",
 };
 
-// The ids counted from the records in document order, and the ids as the
-// list sorted by word gives them.
-WordIds ids_of(const WordFixture& f, GivenIds* given = nullptr) {
+// The ids counted from the records in document order.
+WordIds ids_of(const WordFixture& f) {
   WordIds ids;
   for (const std::string& record : f.lines("wrd_01_01.txt")) ids.count(parse_record(record)[0]);
   ids.give_ids();
+  return ids;
+}
+
+// The words of the list sorted by word with the ids it gives them.
+std::vector<std::pair<std::string, std::string>> sorted_ids(const WordFixture& f) {
+  std::vector<std::pair<std::string, std::string>> words;
   WordIdNumbering numbering;
   for (const std::string& record : f.lines("wrd_01_02.txt")) {
     std::string lw = parse_record(record)[0];
-    const std::string& id = numbering.next(lw);
-    if (given && (given->empty() || given->back().first != lw)) given->emplace_back(lw, id);
+    words.emplace_back(lw, numbering.next(lw));
   }
-  return ids;
+  return words;
+}
+
+bool ids_agree(const WordIds& ids, const std::vector<std::pair<std::string, std::string>>& words) {
+  WordIdCheck check(ids);
+  for (const auto& [lw, id] : words) check.note(lw, id);
+  return check.agreed();
 }
 
 TEST(DocumentOrderListTest, EqualsTheSortOfTheNumberedList) {
@@ -48,9 +61,8 @@ TEST(DocumentOrderListTest, EqualsTheSortOfTheNumberedList) {
   ASSERT_EQ(sorted.size(), 7u);
   EXPECT_EQ(f.lines("wrd_05.txt"), sorted);
 
-  GivenIds given;
-  WordIds ids = ids_of(f, &given);
-  EXPECT_TRUE(ids.agree_with(given));  // "ab!" before "ab", as the sorted lines put them
+  WordIds ids = ids_of(f);
+  EXPECT_TRUE(ids_agree(ids, sorted_ids(f)));  // "ab!" before "ab", as the sorted lines put them
   ASSERT_TRUE(write_document_order_list(f.folder, ids).is_sort_of(7));
   EXPECT_EQ(f.lines("wrd_05.txt"), sorted);
   EXPECT_EQ(sorted[0], R"("page_01.htm","         1","     3","the","id00000002","3")");
@@ -74,14 +86,18 @@ TEST(DocumentOrderListTest, IdsThatDifferFromTheSortedListsAreFound) {
   WordFixture f;
   f.write_lines("wrd_01.txt", raw_words);
   build_word_lists(f.console, f.shell);
-  GivenIds given;
-  WordIds ids = ids_of(f, &given);
-  ASSERT_TRUE(ids.agree_with(given));
-  GivenIds other_id = given;
+  WordIds ids = ids_of(f);
+  auto words = sorted_ids(f);
+  ASSERT_TRUE(ids_agree(ids, words));
+  auto other_id = words;
   other_id[1].second = "id00000099";
-  EXPECT_FALSE(ids.agree_with(other_id));
-  GivenIds word_missing(given.begin() + 1, given.end());
-  EXPECT_FALSE(ids.agree_with(word_missing));
+  EXPECT_FALSE(ids_agree(ids, other_id));
+  auto word_missing = words;
+  word_missing.erase(word_missing.begin());
+  EXPECT_FALSE(ids_agree(ids, word_missing));
+  auto word_not_counted = words;
+  word_not_counted.emplace_back("zzz", "id00000007");
+  EXPECT_FALSE(ids_agree(ids, word_not_counted));
 }
 
 }  // namespace

@@ -29,10 +29,10 @@ void write_sort_records(WorkFolder& folder, WordIds& word_ids) {
 }
 
 // "wrd_01_02.txt" -> "wrd_04.txt": the page occurrences as page, line, pos,
-// word, id and occurrence number n. Notes each word with its id and returns
-// the number of lines written. (The same records of every file without the
+// word, id and occurrence number n. Checks each id given and returns the
+// number of lines written. (The same records of every file without the
 // number, "wrd_03.txt", are not written: nothing reads them.)
-long long write_ids_and_numbers(WorkFolder& folder, GivenIds& given) {
+long long write_ids_and_numbers(WorkFolder& folder, WordIdCheck& id_check) {
   LineWriter with_numbers(folder, "wrd_04.txt");
   WordIdNumbering ids;
   OccurrenceNumbering numbers;
@@ -41,7 +41,7 @@ long long write_ids_and_numbers(WorkFolder& folder, GivenIds& given) {
   for_each_record(folder, "wrd_01_02.txt", [&](const std::string&, const auto& f) {
     if (f.size() < 5) return;
     const std::string& id = ids.next(f[0]);
-    if (given.empty() || given.back().first != f[0]) given.emplace_back(f[0], id);
+    id_check.note(f[0], id);
     record.clear();
     append_record(record, {f[1], f[2], f[4], f[3], id});
     std::string n = std::to_string(numbers.next(id));
@@ -78,9 +78,9 @@ void build_word_lists(Console& console, Shell& shell) {
       std::async(std::launch::async, [&] { return write_document_order_list(folder, word_ids); });
   external_sort(shell, "wrd_01_01.txt", "wrd_01_02.txt");
   console.line("processed 20%");
-  GivenIds given;
-  long long numbered = write_ids_and_numbers(folder, given);
-  if (!document_order.get().is_sort_of(numbered) || !word_ids.agree_with(given)) {
+  WordIdCheck id_check(word_ids);
+  long long numbered = write_ids_and_numbers(folder, id_check);
+  if (!document_order.get().is_sort_of(numbered) || !id_check.agreed()) {
     external_sort(shell, "wrd_04.txt", "wrd_05.txt");
   }
   copy_page_occurrences(folder);
