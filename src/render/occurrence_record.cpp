@@ -4,6 +4,7 @@
 
 #include "run/quoted_record.h"
 #include "run/text.h"
+#include "words/work_names.h"
 
 namespace {
 
@@ -30,4 +31,4 @@ bool OccurrenceParser::parse(const std::string& line, OccurrenceRecord& record) 
   return true;
 }
 
-std::string occurrence_list_name(int group) { return "wrd_24_" + std::to_string(group) + ".txt"; }
+std::string occurrence_list_name(int group) { return numbered_list_name("wrd_24_", group); }

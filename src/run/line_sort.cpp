@@ -14,12 +14,6 @@ bool byte_order(std::string_view a, std::string_view b) {
 
 namespace {
 
-void remove_files(WorkFolder& folder, const std::vector<std::string>& names) {
-  for (const auto& name : names) {
-    if (auto host = folder.resolve(name)) folder.remove_file(*host);
-  }
-}
-
 // The lines of one chunk, kept between chunks so that their buffers are reused.
 struct ChunkTable {
   std::vector<std::string> lines;
@@ -101,7 +95,7 @@ bool merge_round(WorkFolder& folder, std::vector<std::string>& runs, std::size_t
       complete = false;
       break;
     }
-    remove_files(folder, group);
+    folder.remove_files(group);
     merged.push_back(name);
     begin += static_cast<long>(size);
     away -= size - 1;
@@ -133,6 +127,6 @@ LineSortReport sort_line_file(WorkFolder& folder, std::string_view input, std::s
   LineSortReport report;
   std::vector<std::string> runs;
   if (cut_runs(folder, input, plan, runs, report)) merge_runs(folder, runs, output, plan, report);
-  if (!plan.keep_chunk_files) remove_files(folder, runs);
+  if (!plan.keep_chunk_files) folder.remove_files(runs);
   return report;
 }

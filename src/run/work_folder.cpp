@@ -103,7 +103,8 @@ std::optional<fs::path> WorkFolder::resolve(std::string_view path) const {
   return current;
 }
 
-std::optional<fs::path> WorkFolder::find_entry(const fs::path& folder, std::string_view name) const {
+std::optional<fs::path> WorkFolder::find_entry(const fs::path& folder,
+                                               std::string_view name) const {
   if (name.empty()) return std::nullopt;
   std::optional<std::string> found = find_name(folder, std::string(name));
   if (!found) return std::nullopt;
@@ -161,8 +162,8 @@ void WorkFolder::note_removed(const fs::path& host) {
   it->second.stamp = folder_stamp(host.parent_path());
 }
 
-std::vector<FolderEntry> WorkFolder::list(const fs::path& folder,
-                                          const std::function<bool(std::string_view)>& wanted) const {
+std::vector<FolderEntry> WorkFolder::list(
+    const fs::path& folder, const std::function<bool(std::string_view)>& wanted) const {
   std::vector<FolderEntry> entries;
   std::error_code ec;
   for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
@@ -175,8 +176,9 @@ std::vector<FolderEntry> WorkFolder::list(const fs::path& folder,
     entry.modified = it->last_write_time(entry_ec);
     entries.push_back(std::move(entry));
   }
-  std::sort(entries.begin(), entries.end(),
-            [](const FolderEntry& a, const FolderEntry& b) { return case_folded_order(a.name, b.name); });
+  std::sort(entries.begin(), entries.end(), [](const FolderEntry& a, const FolderEntry& b) {
+    return case_folded_order(a.name, b.name);
+  });
   return entries;
 }
 
@@ -194,6 +196,18 @@ bool WorkFolder::exists(std::string_view path) const {
   auto host = resolve(path);
   std::error_code ec;
   return host && fs::exists(*host, ec);
+}
+
+bool WorkFolder::copy(std::string_view from, std::string_view to) {
+  auto from_host = resolve(from);
+  auto to_host = resolve(to);
+  return from_host && to_host && copy_file(*from_host, *to_host);
+}
+
+void WorkFolder::remove_files(const std::vector<std::string>& paths) {
+  for (const std::string& path : paths) {
+    if (auto host = resolve(path)) remove_file(*host);
+  }
 }
 
 bool WorkFolder::open_for_reading(const fs::path& host, std::ifstream& stream) const {
@@ -238,8 +252,10 @@ bool WorkFolder::rename(const fs::path& from, const fs::path& to) {
   // Between two names of one stored file the system's rename does nothing.
   bool shared = stored_file_names(from).value_or(1) > 1 && same_stored_file(from, to) &&
                 distinct_entries(from, to);
-  if (shared) fs::remove(from, ec);
-  else fs::rename(from, to, ec);
+  if (shared)
+    fs::remove(from, ec);
+  else
+    fs::rename(from, to, ec);
   if (ec) return false;
   note_removed(from);
   note_added(to);

@@ -72,8 +72,15 @@ class WorkFolder {
   // its storage a file of its own (see detach).
   bool copy_file(const std::filesystem::path& from, const std::filesystem::path& to);
 
-  // Convenience for phases: resolve a command-style path and read or write it.
+  // Convenience for phases: the same on command-style paths.
   bool exists(std::string_view path) const;
+  // False when either path leads outside the program folder or the copy fails.
+  bool copy(std::string_view from, std::string_view to);
+  // Deletes each named file; one that is missing is skipped. Work files that
+  // no later step reads are deleted so as soon as their last reader is done:
+  // while the run is short, their bytes leave the page cache without ever
+  // being written to the disk.
+  void remove_files(const std::vector<std::string>& paths);
 
  private:
   // Case-insensitive name lookup per folder, kept in step with the changes made

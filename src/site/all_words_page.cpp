@@ -27,8 +27,8 @@ std::string group_number(const Pair& pair) {
 
 std::string link_line(const Pair& pair, const std::string& label) {
   const std::string group = group_number(pair);
-  return "&nbsp;&nbsp;<a href=\"i_" + group + ".htm#" + pair.id + "\" id=\"" + pair.id +
-         "\">(i_" + group + label + ")</a>";
+  return "&nbsp;&nbsp;<a href=\"i_" + group + ".htm#" + pair.id + "\" id=\"" + pair.id + "\">(i_" +
+         group + label + ")</a>";
 }
 
 // Writes the words and their link lines as the records come in: a pair's
@@ -68,11 +68,12 @@ class PairLines {
   bool started_ = false;
 };
 
-long long count_records(const WorkFolder& folder) {
-  long long total = 0;
+// Whether the sorted list holds more than `count` records; reads no further.
+bool holds_more_than(const WorkFolder& folder, long long count) {
+  long long records = 0;
   LineReader reader(folder, sorted_list);
-  for (std::string line; reader.next(line);) ++total;
-  return total;
+  for (std::string line; records <= count && reader.next(line);) ++records;
+  return records > count;
 }
 
 void write_page_top(LineWriter& out, const Run& run, const Clock& clock) {
@@ -87,7 +88,7 @@ void write_page_top(LineWriter& out, const Run& run, const Clock& clock) {
 
 void write_all_words_page(const Run& run, WorkFolder& folder, Console& console,
                           const Clock& clock) {
-  const long long total = count_records(folder);
+  const bool more_than_two = holds_more_than(folder, 2);
   console.line("processed 70%");
   LineWriter out(folder, "index.htm");
   write_page_top(out, run, clock);
@@ -97,7 +98,7 @@ void write_all_words_page(const Run& run, WorkFolder& folder, Console& console,
   std::vector<std::string_view> fields;
   for (std::string line; reader.next(line);) {
     parse_record(line, fields);
-    if (!pairs.started() && total > 2) console.line("processed 80%");
+    if (!pairs.started() && more_than_two) console.line("processed 80%");
     pairs.add(record_field(fields, 0), record_field(fields, 1), record_field(fields, 5));
   }
   pairs.finish();

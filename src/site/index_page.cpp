@@ -2,12 +2,11 @@
 
 #include "site/all_words_page.h"
 #include "sort/external_sort.h"
-#include "words/spent_files.h"
 
 void write_index_page(const Run& run, Console& console, Shell& shell, const Clock& clock) {
   console.line("processed 60%");
   if (!run.occurrence_list_sorted) external_sort(shell, "wrd_15.txt", "wrd_16.txt");
-  remove_spent_files(shell.folder(), {"wrd_15.txt"});
+  shell.folder().remove_files({"wrd_15.txt"});
   write_all_words_page(run, shell.folder(), console, clock);
   console.line("processed 90%");
 }

@@ -5,6 +5,7 @@
 #include "run/quoted_record.h"
 #include "site/record_field.h"
 #include "site/site_blocks.h"
+#include "words/work_names.h"
 
 namespace {
 
@@ -62,7 +63,7 @@ void write_key_word_index_entries(LineWriter& out, const Run& run, const WorkFol
   out.write("<a href=\"files_list.htm\"> Content </a><br>");
   out.write("<br>");
   const std::string group_text = std::to_string(group);
-  LineReader reader(folder, "wrd_14_" + group_text + ".txt");
+  LineReader reader(folder, numbered_list_name("wrd_14_", group));
   WordRun open_run;
   std::vector<std::string_view> fields;
   for (std::string line; reader.next(line);) {

@@ -11,6 +11,7 @@
 #include "site/record_field.h"
 #include "site/search_phrase.h"
 #include "site/site_blocks.h"
+#include "words/work_names.h"
 
 namespace {
 
@@ -134,7 +135,7 @@ void write_search_page(const Run& run, WorkFolder& folder, SplitMix64& random, i
   write_page_head(out, run, search_title);
   write_highlight_script(out, HighlightStyle{run.font_color, run.font_size, run.find_word});
   SearchPageWriter page(run, out, random, group);
-  LineReader reader(folder, "wrd_12_" + std::to_string(group) + ".txt");
+  LineReader reader(folder, numbered_list_name("wrd_12_", group));
   std::string line;
   std::string last_line;
   std::vector<std::string_view> fields;

@@ -24,12 +24,6 @@ constexpr const char* clear_chunks_command = "del /q file_s_*.txt > null.txt";
   throw StopRun{};
 }
 
-void copy_result(WorkFolder& folder, const std::string& sort_output) {
-  auto from = folder.resolve(merge_target);
-  auto to = folder.resolve(sort_output);
-  if (from && to) folder.copy_file(*from, *to);
-}
-
 }  // namespace
 
 void external_sort(Shell& shell, const std::string& sort_input, const std::string& sort_output) {
@@ -45,5 +39,5 @@ void external_sort(Shell& shell, const std::string& sort_input, const std::strin
     shell.console().line("sort error");
     throw StopRun{};
   }
-  copy_result(folder, sort_output);
+  folder.copy(merge_target, sort_output);
 }

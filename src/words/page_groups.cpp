@@ -17,7 +17,6 @@
 #include "words/page_grouping.h"
 #include "words/record_reading.h"
 #include "words/sorted_group_lists.h"
-#include "words/spent_files.h"
 #include "words/work_names.h"
 
 namespace {
@@ -128,7 +127,7 @@ void write_group_lists(WorkFolder& folder, long long g, const std::vector<std::s
       append_record(record, {f[4], field, f[0], f[1], f[2], f[3], f[5]});
       all_groups.write(record);
     });
-    remove_spent_files(folder, {page_list_name(page)});
+    folder.remove_files({page_list_name(page)});
   }
 }
 
@@ -157,7 +156,7 @@ void write_unsorted_lists(Shell& shell, const Groups& groups) {
   write_order_keys(folder);
   external_sort(shell, "wrd_07.txt", "wrd_08.txt");
   write_page_lists(folder, groups);
-  remove_spent_files(folder, {"wrd_08.txt"});
+  folder.remove_files({"wrd_08.txt"});
   LineWriter all_groups(folder, "wrd_15.txt");
   for (std::size_t g = 1; g <= groups.size(); ++g) {
     write_group_lists(folder, static_cast<long long>(g), groups[g - 1], all_groups);
@@ -263,7 +262,7 @@ SortedLists write_sorted_lists(WorkFolder& folder, const PageGroups& formed,
   const Groups& groups = formed.groups;
   auto by_id = std::async(std::launch::async, [&] {
     return std::make_pair(write_by_id_group_lists(folder, groups),
-                          write_sorted_occurrence_list(folder, static_cast<int>(groups.size())));
+                          write_sorted_occurrence_list(folder, groups));
   });
   SortedLists sorted;
   sorted.by_page_done =
@@ -280,7 +279,7 @@ SortedLists write_sorted_lists(WorkFolder& folder, const PageGroups& formed,
 void build_page_groups(Run& run, Console& console, Shell& shell) {
   WorkFolder& folder = shell.folder();
   // The word lists' steps between the raw words and "wrd_06.txt".
-  remove_spent_files(folder, {"wrd_01_01.txt", "wrd_01_02.txt", "wrd_05.txt"});
+  folder.remove_files({"wrd_01_01.txt", "wrd_01_02.txt", "wrd_05.txt"});
   PageGroups formed = form_groups(folder, run.input_count);
   const Groups& groups = formed.groups;
   run.group_count = static_cast<int>(groups.size());
@@ -296,6 +295,6 @@ void build_page_groups(Run& run, Console& console, Shell& shell) {
     write_unsorted_lists(shell, groups);
     sort_group_lists(shell, sorted.by_page_done, sorted.by_id_done, next_pages);
   }
-  remove_spent_files(folder, spent_lists(run.group_count));
+  folder.remove_files(spent_lists(run.group_count));
   console.line("processed 50%");
 }

@@ -181,24 +181,8 @@ std::vector<ListCheck> write_by_id_group_lists(
   return close_lists(lists);
 }
 
-namespace {
-
-// The pages of each group, from the group files.
-std::vector<std::vector<std::string>> read_groups(const WorkFolder& folder, int group_count) {
-  std::vector<std::vector<std::string>> groups(static_cast<std::size_t>(std::max(group_count, 0)));
-  for (std::size_t g = 1; g <= groups.size(); ++g) {
-    for_each_record(folder, group_file_name(static_cast<long long>(g)),
-                    [&](const std::string&, const auto& f) {
-                      if (!f.empty()) groups[g - 1].emplace_back(f[0]);
-                    });
-  }
-  return groups;
-}
-
-}  // namespace
-
-ListCheck write_sorted_occurrence_list(WorkFolder& folder, int group_count) {
-  std::vector<std::vector<std::string>> groups = read_groups(folder, group_count);
+ListCheck write_sorted_occurrence_list(WorkFolder& folder,
+                                       const std::vector<std::vector<std::string>>& groups) {
   std::vector<std::string> fields;
   for (std::size_t g = 1; g <= groups.size(); ++g)
     fields.push_back(group_field(static_cast<long long>(g)));

@@ -41,7 +41,8 @@ std::vector<ListCheck> write_by_id_group_lists(WorkFolder& folder,
                                                const std::vector<std::vector<std::string>>& groups);
 
 // "wrd_16.txt", the sort of "wrd_15.txt" by bytes (word id, group, then
-// document order), written from "wrd_04.txt" and the group files of
-// `group_count` groups. It is what the sort would give when it is the sort of
-// as many lines as "wrd_15.txt" holds; else the caller must sort.
-ListCheck write_sorted_occurrence_list(WorkFolder& folder, int group_count);
+// document order), written from "wrd_04.txt" and the pages of each group. It
+// is what the sort would give when it is the sort of as many lines as
+// "wrd_15.txt" holds; else the caller must sort.
+ListCheck write_sorted_occurrence_list(WorkFolder& folder,
+                                       const std::vector<std::vector<std::string>>& groups);

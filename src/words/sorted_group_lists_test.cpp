@@ -104,16 +104,14 @@ std::string with_group(const Record& r, int group) {
 TEST(SortedGroupListsTest, RunWideListEqualsTheExternalSortOrIsLeftToIt) {
   SortedListsFixture f;
   f.write_lists({the_20, the_3, the_p2, sea}, {sea, the_3, the_20, the_p2});
-  f.write_lines("group_search_1.txt", {"\"page_01.htm\""});
-  f.write_lines("group_search_2.txt", {"\"page_02.htm\""});
   f.write_lines("wrd_15.txt", {with_group(the_p2, 2), with_group(the_20, 1), with_group(sea, 1),
                                with_group(the_3, 1)});
   external_sort(f.shell, "wrd_15.txt", "sorted.txt");
-  ASSERT_TRUE(write_sorted_occurrence_list(f.folder, 2).is_sort_of(4));
+  ASSERT_TRUE(write_sorted_occurrence_list(f.folder, groups).is_sort_of(4));
   EXPECT_EQ(f.lines("wrd_16.txt"), f.lines("sorted.txt"));
   EXPECT_EQ(f.lines("wrd_16.txt")[0], with_group(the_3, 1));
 
-  EXPECT_FALSE(write_sorted_occurrence_list(f.folder, 2).is_sort_of(1));  // wrd_04 gives more
+  EXPECT_FALSE(write_sorted_occurrence_list(f.folder, groups).is_sort_of(1));  // wrd_04 gives more
 }
 
 }  // namespace

@@ -9,7 +9,6 @@
 #include "sort/external_sort.h"
 #include "words/document_order_list.h"
 #include "words/record_reading.h"
-#include "words/spent_files.h"
 #include "words/word_records.h"
 #include "words/work_names.h"
 
@@ -42,24 +41,14 @@ long long write_ids_and_numbers(WorkFolder& folder, WordIdCheck& id_check) {
     if (f.size() < 5) return;
     const std::string& id = ids.next(f[0]);
     id_check.note(f[0], id);
-    record.clear();
-    append_record(record, {f[1], f[2], f[4], f[3], id});
-    std::string n = std::to_string(numbers.next(id));
+    const long long n = numbers.next(id);  // every record counts, page or not
     if (!is_page_occurrence(f[1], id)) return;
-    record += ",\"" + n + "\"";
+    record.clear();
+    append_record(record, {f[1], f[2], f[4], f[3], id, std::to_string(n)});
     with_numbers.write(record);
     ++lines;
   });
   return lines;
-}
-
-// "wrd_06.txt", the page occurrences of "wrd_05.txt": all of its records, as
-// both sources of "wrd_05.txt" ("wrd_04.txt" and the document-order list)
-// hold page occurrences only.
-void copy_page_occurrences(WorkFolder& folder) {
-  auto from = folder.resolve("wrd_05.txt");
-  auto to = folder.resolve("wrd_06.txt");
-  if (from && to) folder.copy_file(*from, *to);
 }
 
 }  // namespace
@@ -68,7 +57,7 @@ void build_word_lists(Console& console, Shell& shell) {
   WorkFolder& folder = shell.folder();
   WordIds word_ids;
   write_sort_records(folder, word_ids);
-  remove_spent_files(folder, {"wrd_01.txt"});
+  folder.remove_files({"wrd_01.txt"});
   word_ids.give_ids();
   // The sort's result "wrd_05.txt" is written straight from the records in
   // document order where that gives the same lines. It needs the word ids
@@ -83,6 +72,9 @@ void build_word_lists(Console& console, Shell& shell) {
   if (!document_order.get().is_sort_of(numbered) || !id_check.agreed()) {
     external_sort(shell, "wrd_04.txt", "wrd_05.txt");
   }
-  copy_page_occurrences(folder);
+  // "wrd_06.txt", the page occurrences of "wrd_05.txt": all of its records, as
+  // both sources of "wrd_05.txt" ("wrd_04.txt" and the document-order list)
+  // hold page occurrences only.
+  folder.copy("wrd_05.txt", "wrd_06.txt");
   console.line("processed 30%");
 }
