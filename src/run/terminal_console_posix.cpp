@@ -73,6 +73,9 @@ TerminalConsole::TerminalConsole()
     : keyboard_(std::make_unique<Keyboard>()), output_is_terminal_(isatty(STDOUT_FILENO) != 0) {
   install_stop_handlers();
   std::atexit(restore_terminal);
+  // From the start, so that a key typed as soon as a prompt shows, before
+  // the first read, is not echoed either.
+  if (keyboard_->is_terminal) keyboard_->enter_raw_mode();
 }
 
 TerminalConsole::~TerminalConsole() { restore_terminal(); }
