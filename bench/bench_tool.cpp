@@ -12,9 +12,8 @@
 #include <iostream>
 #include <string>
 
-#include "run/shell.h"
-#include "run/terminal_console.h"
-#include "run/work_folder.h"
+#include "console/terminal_console.h"
+#include "files/program_folder.h"
 #include "sort/external_sort.h"
 #include "word_records.h"
 
@@ -24,10 +23,9 @@ namespace {
 
 int sort_file(const fs::path& file, const std::string& output) {
   TerminalConsole console;
-  WorkFolder folder(fs::absolute(file).parent_path());
-  Shell shell(folder, console);
+  ProgramFolder folder(fs::absolute(file).parent_path());
   try {
-    external_sort(shell, file.filename().string(), output);
+    external_sort(folder, console, file.filename().string(), output);
   } catch (const StopRun&) {
     return 1;
   }

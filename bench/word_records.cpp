@@ -4,8 +4,8 @@
 #include <random>
 #include <string>
 
-#include "run/quoted_record.h"
-#include "run/text.h"
+#include "files/quoted_record.h"
+#include "files/text.h"
 
 namespace {
 

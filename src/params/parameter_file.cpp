@@ -1,7 +1,7 @@
 #include "params/parameter_file.h"
 
-#include "run/line_file.h"
-#include "run/text.h"
+#include "files/line_file.h"
+#include "files/text.h"
 
 namespace {
 
@@ -59,7 +59,7 @@ struct FileShape {
   int pair_count = 0;
 };
 
-FileShape count_pass(const WorkFolder& folder) {
+FileShape count_pass(const ProgramFolder& folder) {
   FileShape shape;
   SectionFlags flags;
   LineReader reader(folder, parameter_file_name);
@@ -74,12 +74,12 @@ FileShape count_pass(const WorkFolder& folder) {
 
 }  // namespace
 
-void write_parameter_file(WorkFolder& folder) {
+void write_parameter_file(ProgramFolder& folder) {
   LineWriter out(folder, parameter_file_name);
   for (const char* line : menu_lines) out.write(line);
 }
 
-std::vector<ParameterRow> read_parameter_table(const WorkFolder& folder) {
+std::vector<ParameterRow> read_parameter_table(const ProgramFolder& folder) {
   FileShape shape = count_pass(folder);
   std::vector<ParameterRow> rows;
   SectionFlags flags;

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "run/console.h"
-#include "run/work_folder.h"
+#include "console/console.h"
+#include "files/program_folder.h"
 
 constexpr const char* parameter_file_name = "publisher_para.txt";
 
@@ -20,11 +20,11 @@ struct ParameterRow {
 };
 
 // Writes the 45 menu lines (created or emptied).
-void write_parameter_file(WorkFolder& folder);
+void write_parameter_file(ProgramFolder& folder);
 
 // Reads the file back: a first pass counts its lines and the code-page pairs
 // in front of the font-colour section, a second fills the rows.
-std::vector<ParameterRow> read_parameter_table(const WorkFolder& folder);
+std::vector<ParameterRow> read_parameter_table(const ProgramFolder& folder);
 
 // The overview line of row `number`: the number with one leading blank, the
 // item and the description, each padded to the next 14-column print zone,

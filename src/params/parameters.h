@@ -3,8 +3,8 @@
 // the screen.
 #pragma once
 
-#include "run/console.h"
+#include "console/console.h"
 #include "run/run.h"
-#include "run/shell.h"
+#include "shell/shell.h"
 
 void settle_parameters(Run& run, Console& console, Shell& shell);

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "params/parameter_file.h"
-#include "run/test_support/scripted_console.h"
-#include "run/test_support/temp_folder.h"
+#include "test_support/scripted_console.h"
+#include "test_support/temp_folder.h"
 
 namespace {
 
@@ -89,7 +89,7 @@ const std::vector<std::string> expected_overview = {
 
 TEST(Parameters, FileOverviewValuesAndClearedScreen) {
   TempFolder temp;
-  WorkFolder folder(temp.path());
+  ProgramFolder folder(temp.path());
   ScriptedConsole console;
   Shell shell(folder, console);
   ::Run run;
@@ -110,7 +110,7 @@ TEST(Parameters, FileOverviewValuesAndClearedScreen) {
 
 TEST(Parameters, TableRowsFollowTheFileShape) {
   TempFolder temp;
-  WorkFolder folder(temp.path());
+  ProgramFolder folder(temp.path());
   write_parameter_file(folder);
   std::vector<ParameterRow> rows = read_parameter_table(folder);
   ASSERT_EQ(rows.size(), 34u);

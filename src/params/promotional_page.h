@@ -1,21 +1,7 @@
 // Writes the promotional page "f_promote.htm" and copies it into htm_in.
 #pragma once
 
-#include <string>
-#include <vector>
-
 #include "run/run.h"
-#include "run/shell.h"
+#include "shell/shell.h"
 
 void write_promotional_page(const Run& run, Shell& shell);
-
-// The content-type meta line that names `code_page`, as every generated
-// page but the converted ones carries it.
-std::string charset_meta_line(const std::string& code_page);
-
-// The 27 lines of the promotional page; its meta line names `code_page`.
-std::vector<std::string> promotional_page_lines(const std::string& code_page);
-
-// The 17 lines of the page's body, from the first "<br>" to the one before
-// "</body>"; the key-word index pages repeat them as their promotional block.
-std::vector<std::string> promotional_body_lines();

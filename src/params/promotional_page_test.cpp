@@ -2,12 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include "run/test_support/scripted_console.h"
-#include "run/test_support/temp_folder.h"
+#include "html/promotional_page_text.h"
+#include "test_support/scripted_console.h"
+#include "test_support/temp_folder.h"
 
 TEST(PromotionalPage, BytesOfThePage) {
   TempFolder temp;
-  WorkFolder folder(temp.path());
+  ProgramFolder folder(temp.path());
   ScriptedConsole console;
   Shell shell(folder, console);
   ::Run run;

@@ -1,6 +1,6 @@
 #include "render/body_line.h"
 
-#include "run/text.h"
+#include "files/text.h"
 
 namespace {
 

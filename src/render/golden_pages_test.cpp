@@ -12,10 +12,10 @@
 #include <vector>
 
 #include "render/page_renderer.h"
-#include "run/quoted_record.h"
-#include "run/test_support/temp_folder.h"
-#include "run/text.h"
-#include "run/work_folder.h"
+#include "files/quoted_record.h"
+#include "test_support/temp_folder.h"
+#include "files/text.h"
+#include "files/program_folder.h"
 
 namespace {
 
@@ -119,7 +119,7 @@ void expect_run_renders_again(const std::string& run) {
   tmp.write("group_page_all_sort.txt", crlf_joined(sorted));
   for (const auto& [group, list] : lists) tmp.write("wrd_24_" + std::to_string(group) + ".txt", crlf_joined(list));
 
-  WorkFolder folder(tmp.path());
+  ProgramFolder folder(tmp.path());
   for (const auto& [group, list] : lists) {
     render_group_pages(folder, {{"red", "140%", true}, group}, [](const std::string&) {});
   }

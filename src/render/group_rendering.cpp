@@ -5,9 +5,9 @@
 
 #include "render/page_files.h"
 #include "render/page_renderer.h"
-#include "run/line_file.h"
-#include "run/listing.h"
-#include "run/text.h"
+#include "files/line_file.h"
+#include "shell/listing.h"
+#include "files/text.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "run/run.h"
-#include "run/shell.h"
+#include "shell/shell.h"
 
 // Empties (or makes) the work folder wrd_24 and gives it a copy of every
 // group's occurrence list; once per run, before the first group.

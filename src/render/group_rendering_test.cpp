@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "run/quoted_record.h"
-#include "run/test_support/scripted_console.h"
-#include "run/test_support/temp_folder.h"
-#include "run/work_folder.h"
+#include "files/quoted_record.h"
+#include "test_support/scripted_console.h"
+#include "test_support/temp_folder.h"
+#include "files/program_folder.h"
 
 namespace {
 
@@ -33,7 +33,7 @@ class GroupRendering : public ::testing::Test {
   }
 
   TempFolder tmp_;
-  WorkFolder folder_{tmp_.path()};
+  ProgramFolder folder_{tmp_.path()};
   ScriptedConsole console_;
   Shell shell_{folder_, console_};
   ::Run run_;

@@ -7,7 +7,7 @@
 
 #include <string_view>
 
-#include "run/line_file.h"
+#include "files/line_file.h"
 
 struct ListedOccurrence {
   std::string_view id;

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "render/page_neighbours.h"
-#include "run/line_file.h"
+#include "files/line_file.h"
 
 enum class NavigationPlace { top, bottom };
 

@@ -2,9 +2,9 @@
 
 #include <charconv>
 
-#include "run/quoted_record.h"
-#include "run/text.h"
-#include "words/work_names.h"
+#include "files/quoted_record.h"
+#include "files/text.h"
+#include "worklists/work_names.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-PageLastOccurrences::PageLastOccurrences(const WorkFolder& folder, std::string_view list_file)
+PageLastOccurrences::PageLastOccurrences(const ProgramFolder& folder, std::string_view list_file)
     : reader_(folder, list_file) {
   has_record_ = next_record();
 }

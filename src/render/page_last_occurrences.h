@@ -13,11 +13,11 @@
 #include <unordered_map>
 
 #include "render/occurrence_record.h"
-#include "run/line_file.h"
+#include "files/line_file.h"
 
 class PageLastOccurrences {
  public:
-  PageLastOccurrences(const WorkFolder& folder, std::string_view list_file);
+  PageLastOccurrences(const ProgramFolder& folder, std::string_view list_file);
 
   // Reads the run of records of `page` that comes next in the list. Call it
   // at the first record of each page run, in list order.

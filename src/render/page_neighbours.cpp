@@ -1,9 +1,9 @@
 #include "render/page_neighbours.h"
 
-#include "run/line_file.h"
-#include "run/text.h"
+#include "files/line_file.h"
+#include "files/text.h"
 
-PageNeighbours::PageNeighbours(const WorkFolder& folder, std::string_view list_file) {
+PageNeighbours::PageNeighbours(const ProgramFolder& folder, std::string_view list_file) {
   LineReader reader(folder, list_file);
   for (std::string line; reader.next(line);) {
     pages_.push_back(lower_ascii(line));

@@ -7,7 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "run/work_folder.h"
+#include "files/program_folder.h"
 
 struct Neighbours {
   std::string before;  // empty for the first page of the list
@@ -18,7 +18,7 @@ class PageNeighbours {
  public:
   // Reads the page list once (one name per line). Memory grows with the
   // number of pages; a missing list gives every page empty targets.
-  PageNeighbours(const WorkFolder& folder, std::string_view list_file);
+  PageNeighbours(const ProgramFolder& folder, std::string_view list_file);
 
   // The neighbours of the first line equal to `page`, names compared and
   // returned in lower case; both empty when the page is not listed.

@@ -10,7 +10,7 @@
 #include "render/page_files.h"
 #include "render/page_last_occurrences.h"
 #include "render/page_neighbours.h"
-#include "run/line_file.h"
+#include "files/line_file.h"
 
 namespace {
 
@@ -28,7 +28,7 @@ std::string_view bytes_of(std::string_view line, long long first, long long last
 
 class GroupRenderer {
  public:
-  GroupRenderer(WorkFolder& folder, const RenderSettings& settings, const PageDone& page_done)
+  GroupRenderer(ProgramFolder& folder, const RenderSettings& settings, const PageDone& page_done)
       : folder_(folder),
         settings_(settings),
         page_done_(page_done),
@@ -49,7 +49,7 @@ class GroupRenderer {
   void place_word(const OccurrenceRecord& record);
   void write_remainder();
 
-  WorkFolder& folder_;
+  ProgramFolder& folder_;
   const RenderSettings& settings_;
   const PageDone& page_done_;
   PageNeighbours neighbours_;
@@ -150,7 +150,7 @@ void GroupRenderer::write_remainder() {
 
 }  // namespace
 
-void render_group_pages(WorkFolder& folder, const RenderSettings& settings, const PageDone& page_done) {
+void render_group_pages(ProgramFolder& folder, const RenderSettings& settings, const PageDone& page_done) {
   GroupRenderer renderer(folder, settings, page_done);
   LineReader list(folder, occurrence_list_name(settings.group));
   OccurrenceParser parser;

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "run/quoted_record.h"
-#include "run/test_support/temp_folder.h"
-#include "run/text.h"
-#include "run/work_folder.h"
+#include "files/quoted_record.h"
+#include "test_support/temp_folder.h"
+#include "files/text.h"
+#include "files/program_folder.h"
 
 namespace {
 
@@ -119,7 +119,7 @@ class PageRendering : public ::testing::Test {
   Lines rendered(const std::string& name) { return crlf_lines(tmp_.read(name)); }
 
   TempFolder tmp_;
-  WorkFolder folder_{tmp_.path()};
+  ProgramFolder folder_{tmp_.path()};
 };
 
 const Lines full_script = {

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "run/line_file.h"
-#include "run/quoted_record.h"
-#include "run/text.h"
+#include "files/line_file.h"
+#include "files/quoted_record.h"
+#include "files/text.h"
 #include "site/record_field.h"
 #include "site/site_blocks.h"
 #include "site/word_counts.h"
@@ -69,7 +69,7 @@ class PairLines {
 };
 
 // Whether the sorted list holds more than `count` records; reads no further.
-bool holds_more_than(const WorkFolder& folder, long long count) {
+bool holds_more_than(const ProgramFolder& folder, long long count) {
   long long records = 0;
   LineReader reader(folder, sorted_list);
   for (std::string line; records <= count && reader.next(line);) ++records;
@@ -86,7 +86,7 @@ void write_page_top(LineWriter& out, const Run& run, const Clock& clock) {
 
 }  // namespace
 
-void write_all_words_page(const Run& run, WorkFolder& folder, Console& console,
+void write_all_words_page(const Run& run, ProgramFolder& folder, Console& console,
                           const Clock& clock) {
   const bool more_than_two = holds_more_than(folder, 2);
   console.line("processed 70%");

@@ -6,10 +6,10 @@
 // there are more than two.
 #pragma once
 
-#include "run/clock.h"
-#include "run/console.h"
+#include "files/clock.h"
+#include "console/console.h"
 #include "run/run.h"
-#include "run/work_folder.h"
+#include "files/program_folder.h"
 
-void write_all_words_page(const Run& run, WorkFolder& folder, Console& console,
+void write_all_words_page(const Run& run, ProgramFolder& folder, Console& console,
                           const Clock& clock);

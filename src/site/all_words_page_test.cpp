@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "run/test_support/scripted_console.h"
-#include "run/test_support/temp_folder.h"
-#include "site/test_support/site_fixture.h"
+#include "test_support/scripted_console.h"
+#include "test_support/temp_folder.h"
+#include "test_support/site_fixture.h"
 
 namespace {
 
@@ -33,7 +33,7 @@ class AllWordsPageTest : public ::testing::Test {
   }
 
   TempFolder temp_;
-  WorkFolder folder_;
+  ProgramFolder folder_;
   ScriptedConsole console_;
   ZeroClock clock_;
   ::Run run_;

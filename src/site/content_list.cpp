@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "run/line_file.h"
+#include "files/line_file.h"
 #include "site/site_blocks.h"
 
-void write_content_list(const Run& run, WorkFolder& folder, const Clock& clock) {
+void write_content_list(const Run& run, ProgramFolder& folder, const Clock& clock) {
   LineWriter out(folder, "files_list.htm");
   write_page_head(out, run, key_words_title);
   write_info_block(out, clock);

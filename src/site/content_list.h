@@ -3,8 +3,8 @@
 // after it. Written anew in every group pass.
 #pragma once
 
-#include "run/clock.h"
+#include "files/clock.h"
 #include "run/run.h"
-#include "run/work_folder.h"
+#include "files/program_folder.h"
 
-void write_content_list(const Run& run, WorkFolder& folder, const Clock& clock);
+void write_content_list(const Run& run, ProgramFolder& folder, const Clock& clock);

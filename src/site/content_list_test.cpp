@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "run/test_support/temp_folder.h"
+#include "test_support/temp_folder.h"
 
 namespace {
 
@@ -23,7 +23,7 @@ std::string tail_of(const std::string& text, std::size_t lines) {
 TEST(ContentList, OneAnchoredLinkPerListedPageAfterTheDateAndTime) {
   TempFolder temp;
   temp.write("group_page_all_sort.txt", "page_01.htm\r\nPage_02.HTM\npage_03.htm");
-  WorkFolder folder(temp.path());
+  ProgramFolder folder(temp.path());
   ::Run run;
   write_content_list(run, folder, FixedClock());
   EXPECT_EQ(tail_of(temp.read("files_list.htm"), 9),
@@ -38,7 +38,7 @@ TEST(ContentList, OneAnchoredLinkPerListedPageAfterTheDateAndTime) {
 
 TEST(ContentList, MissingPageListGivesNoLinkLines) {
   TempFolder temp;
-  WorkFolder folder(temp.path());
+  ProgramFolder folder(temp.path());
   ::Run run;
   write_content_list(run, folder, FixedClock());
   EXPECT_EQ(tail_of(temp.read("files_list.htm"), 5),

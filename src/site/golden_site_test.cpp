@@ -13,12 +13,12 @@
 #include <set>
 #include <sstream>
 
-#include "run/test_support/scripted_console.h"
-#include "run/test_support/temp_folder.h"
-#include "run/text.h"
+#include "test_support/scripted_console.h"
+#include "test_support/temp_folder.h"
+#include "files/text.h"
 #include "site/all_words_page.h"
 #include "site/group_site_pages.h"
-#include "site/test_support/site_fixture.h"
+#include "test_support/site_fixture.h"
 
 namespace fs = std::filesystem;
 
@@ -133,7 +133,7 @@ TEST_P(GoldenSitePages, MatchTheExpectedDocumentBase) {
   ASSERT_GT(lists.group_count(), 0);
   TempFolder temp;
   lists.write_to(temp);
-  WorkFolder folder(temp.path());
+  ProgramFolder folder(temp.path());
   ScriptedConsole console;
   ZeroClock clock;
   ::Run run;

@@ -1,11 +1,11 @@
 #include "site/group_site_pages.h"
 
-#include "run/line_file.h"
+#include "files/line_file.h"
 #include "site/content_list.h"
 #include "site/key_word_index.h"
 #include "site/search_page.h"
 
-void write_group_site_pages(const Run& run, SiteState& state, WorkFolder& folder,
+void write_group_site_pages(const Run& run, SiteState& state, ProgramFolder& folder,
                             const Clock& clock, int group) {
   {
     LineWriter index(folder, key_word_index_name(group));

@@ -5,12 +5,12 @@
 // generator of the search phrases.
 #pragma once
 
-#include "run/clock.h"
+#include "files/clock.h"
 #include "run/run.h"
-#include "run/work_folder.h"
+#include "files/program_folder.h"
 #include "site/site_state.h"
 
 // Reads and writes files only (no command, no console), so it may run beside
 // the group's rendering, which reads none of its files.
-void write_group_site_pages(const Run& run, SiteState& state, WorkFolder& folder,
+void write_group_site_pages(const Run& run, SiteState& state, ProgramFolder& folder,
                             const Clock& clock, int group);

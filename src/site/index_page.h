@@ -3,9 +3,9 @@
 // "wrd_16.txt" unless the page groups wrote that list straight.
 #pragma once
 
-#include "run/clock.h"
-#include "run/console.h"
+#include "files/clock.h"
+#include "console/console.h"
 #include "run/run.h"
-#include "run/shell.h"
+#include "shell/shell.h"
 
 void write_index_page(const Run& run, Console& console, Shell& shell, const Clock& clock);

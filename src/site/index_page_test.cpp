@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "run/test_support/scripted_console.h"
-#include "run/test_support/temp_folder.h"
-#include "site/test_support/site_fixture.h"
+#include "test_support/scripted_console.h"
+#include "test_support/temp_folder.h"
+#include "test_support/site_fixture.h"
 
 
 TEST(IndexPage, SortsTheRunWideListThenWritesThePageWithProgress) {
@@ -17,7 +17,7 @@ TEST(IndexPage, SortsTheRunWideListThenWritesThePageWithProgress) {
   temp.write("wrd_12_1.txt",
              "\"page_1.htm\",\"         1\",\"     1\",\"sea\",\"id00000002\",\"1\"\r\n"
              "\"page_1.htm\",\"         1\",\"     5\",\"Air\",\"id00000001\",\"1\"\r\n");
-  WorkFolder folder(temp.path());
+  ProgramFolder folder(temp.path());
   ScriptedConsole console;
   Shell shell(folder, console);
   ::Run run;

@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "run/quoted_record.h"
+#include "files/quoted_record.h"
 #include "site/record_field.h"
 #include "site/site_blocks.h"
-#include "words/work_names.h"
+#include "worklists/work_names.h"
 
 namespace {
 
@@ -58,7 +58,7 @@ void write_key_word_index_head(LineWriter& out, const Run& run, const Clock& clo
   out.write("<br><br>");
 }
 
-void write_key_word_index_entries(LineWriter& out, const Run& run, const WorkFolder& folder,
+void write_key_word_index_entries(LineWriter& out, const Run& run, const ProgramFolder& folder,
                                   int group, int& entry_counter) {
   out.write("<a href=\"files_list.htm\"> Content </a><br>");
   out.write("<br>");

@@ -9,10 +9,10 @@
 
 #include <string>
 
-#include "run/clock.h"
-#include "run/line_file.h"
+#include "files/clock.h"
+#include "files/line_file.h"
 #include "run/run.h"
-#include "run/work_folder.h"
+#include "files/program_folder.h"
 
 std::string key_word_index_name(int group);
 
@@ -22,5 +22,5 @@ void write_key_word_index_head(LineWriter& out, const Run& run, const Clock& clo
 // The content link, one entry per run of equal word id and page, "</body>"
 // and "</html>". `entry_counter` counts the in-loop entries across the whole
 // run; the promotional block follows every 101st.
-void write_key_word_index_entries(LineWriter& out, const Run& run, const WorkFolder& folder,
+void write_key_word_index_entries(LineWriter& out, const Run& run, const ProgramFolder& folder,
                                   int group, int& entry_counter);

@@ -4,10 +4,10 @@
 
 #include <algorithm>
 
-#include "run/test_support/temp_folder.h"
-#include "run/text.h"
+#include "test_support/temp_folder.h"
+#include "files/text.h"
 #include "site/group_site_pages.h"
-#include "site/test_support/site_fixture.h"
+#include "test_support/site_fixture.h"
 
 namespace {
 
@@ -32,7 +32,7 @@ class KeyWordIndexTest : public ::testing::Test {
   }
 
   TempFolder temp_;
-  WorkFolder folder_;
+  ProgramFolder folder_;
   ZeroClock clock_;
   ::Run run_;
   SiteState state_;

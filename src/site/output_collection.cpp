@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "run/key_prompt.h"
-#include "run/line_file.h"
-#include "run/maker_info.h"
-#include "run/listing.h"
-#include "run/text.h"
+#include "console/key_prompt.h"
+#include "files/line_file.h"
+#include "html/maker_info.h"
+#include "shell/listing.h"
+#include "files/text.h"
 #include "site/site_blocks.h"
 
 namespace {
@@ -57,7 +57,7 @@ void delete_work_files(Shell& shell) {
 void remove_work_folder(Shell& shell, const std::string& folder) {
   shell.run_command("dir /b /s " + folder + "\\*.* > dir_01.txt");
   {
-    WorkFolder& files = shell.folder();
+    ProgramFolder& files = shell.folder();
     LineReader listing(files, "dir_01.txt");
     for (std::string line; listing.next(line);) {
       auto host = files.resolve(lower_ascii(line));

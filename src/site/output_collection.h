@@ -3,8 +3,8 @@
 // on any key.
 #pragma once
 
-#include "run/console.h"
+#include "console/console.h"
 #include "run/run.h"
-#include "run/shell.h"
+#include "shell/shell.h"
 
 [[noreturn]] void collect_output(const Run& run, Console& console, Shell& shell);

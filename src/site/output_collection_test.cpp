@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "run/test_support/scripted_console.h"
-#include "run/test_support/temp_folder.h"
+#include "test_support/scripted_console.h"
+#include "test_support/temp_folder.h"
 
 namespace {
 
@@ -41,7 +41,7 @@ void seed_finished_run(const TempFolder& temp) {
 }
 
 std::vector<std::string> collect(const TempFolder& temp, ScriptedConsole& console) {
-  WorkFolder folder(temp.path());
+  ProgramFolder folder(temp.path());
   Shell shell(folder, console);
   ::Run run;
   run.program_base_name = "www.example.com";

@@ -4,14 +4,14 @@
 #include <optional>
 #include <vector>
 
-#include "render/highlight.h"
-#include "run/line_file.h"
-#include "run/quoted_record.h"
-#include "run/text.h"
+#include "html/highlight.h"
+#include "files/line_file.h"
+#include "files/quoted_record.h"
+#include "files/text.h"
 #include "site/record_field.h"
 #include "site/search_phrase.h"
 #include "site/site_blocks.h"
-#include "words/work_names.h"
+#include "worklists/work_names.h"
 
 namespace {
 
@@ -130,7 +130,7 @@ void SearchPageWriter::write_footer(std::string_view next_page) {
 
 std::string search_page_name(int group) { return "s_" + std::to_string(group) + ".htm"; }
 
-void write_search_page(const Run& run, WorkFolder& folder, SplitMix64& random, int group) {
+void write_search_page(const Run& run, ProgramFolder& folder, SplitMix64& random, int group) {
   LineWriter out(folder, search_page_name(group));
   write_page_head(out, run, search_title);
   write_highlight_script(out, HighlightStyle{run.font_color, run.font_size, run.find_word});

@@ -8,11 +8,11 @@
 #include <string>
 
 #include "run/run.h"
-#include "run/work_folder.h"
+#include "files/program_folder.h"
 #include "site/split_mix.h"
 
 std::string search_page_name(int group);
 
 // `random` supplies the phrases of lines of 29 or more words; it goes on
 // from page to page.
-void write_search_page(const Run& run, WorkFolder& folder, SplitMix64& random, int group);
+void write_search_page(const Run& run, ProgramFolder& folder, SplitMix64& random, int group);

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "run/test_support/temp_folder.h"
-#include "site/test_support/site_fixture.h"
+#include "test_support/temp_folder.h"
+#include "test_support/site_fixture.h"
 
 namespace {
 
@@ -34,7 +34,7 @@ class SearchPageTest : public ::testing::Test {
   }
 
   TempFolder temp_;
-  WorkFolder folder_;
+  ProgramFolder folder_;
   ::Run run_;
   SplitMix64 random_;
 };

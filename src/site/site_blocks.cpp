@@ -1,8 +1,8 @@
 #include "site/site_blocks.h"
 
-#include "params/promotional_page.h"
-#include "run/maker_info.h"
-#include "run/text.h"
+#include "html/promotional_page_text.h"
+#include "html/maker_info.h"
+#include "files/text.h"
 
 const char* const web_search_prefix = "http://www.google.com/search?q=";
 const char* const key_words_title = "<title>index of key words</title>";

@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "run/clock.h"
-#include "run/line_file.h"
+#include "files/clock.h"
+#include "files/line_file.h"
 #include "run/run.h"
 
 // Scheme and host of every web-search link; the query follows "?q=".

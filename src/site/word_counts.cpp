@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "run/line_file.h"
-#include "run/quoted_record.h"
+#include "files/line_file.h"
+#include "files/quoted_record.h"
 #include "site/record_field.h"
 
 namespace {
@@ -44,7 +44,7 @@ GroupWordCounts::Group& GroupWordCounts::load(const std::string& group) {
   return counts;
 }
 
-void GroupWordCounts::write_count_files(WorkFolder& folder) const {
+void GroupWordCounts::write_count_files(ProgramFolder& folder) const {
   for (const auto& [group, counts] : groups_) {
     LineWriter out(folder, "wrd_11_" + group + "_count.txt");
     out.write("---------- " + upper_ascii(list_name(group)) + ": " +

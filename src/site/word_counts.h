@@ -9,11 +9,11 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "run/work_folder.h"
+#include "files/program_folder.h"
 
 class GroupWordCounts {
  public:
-  explicit GroupWordCounts(const WorkFolder& folder) : folder_(folder) {}
+  explicit GroupWordCounts(const ProgramFolder& folder) : folder_(folder) {}
 
   // `group` is the group number as it stands in the list's file name; a
   // missing list counts 0 for every word.
@@ -21,7 +21,7 @@ class GroupWordCounts {
 
   // Leaves "wrd_11_" + group + "_count.txt" for every group counted, holding
   // "---------- WRD_11_" + group + ".TXT: " + the last count taken for it.
-  void write_count_files(WorkFolder& folder) const;
+  void write_count_files(ProgramFolder& folder) const;
 
  private:
   struct Group {
@@ -31,6 +31,6 @@ class GroupWordCounts {
 
   Group& load(const std::string& group);
 
-  const WorkFolder& folder_;
+  const ProgramFolder& folder_;
   std::map<std::string, Group> groups_;
 };

@@ -1,15 +1,26 @@
 #include "sort/external_sort.h"
 
-#include "run/line_sort.h"
-#include "run/text.h"
+#include "files/line_file.h"
+#include "files/text.h"
+#include "sort/line_sort.h"
 #include "sort/sort_plan.h"
 
 namespace {
 
-// The first makes sure the wildcard of the second matches a file, so that the
-// deletion of the chunk files of an earlier sort never fails.
-constexpr const char* chunk_marker_command = "dir > file_s_01.txt";
-constexpr const char* clear_chunks_command = "del /q file_s_*.txt > null.txt";
+bool is_chunk_file_name(std::string_view name) {
+  const std::string lower = lower_ascii(name);
+  return starts_with(lower, "file_s_") && lower.size() >= 11 &&
+         lower.compare(lower.size() - 4, 4, ".txt") == 0;
+}
+
+// Deletes the chunk files of an earlier sort and leaves an empty "null.txt",
+// as the command line "del /q file_s_*.txt > null.txt" does.
+void clear_chunk_files(ProgramFolder& folder) {
+  for (const FolderEntry& entry : folder.list(folder.root(), is_chunk_file_name)) {
+    if (!entry.is_folder) folder.remove_file(folder.root() / host_path(entry.name));
+  }
+  LineWriter sink(folder, "null.txt");
+}
 
 [[noreturn]] void stop_on_unwritable(Console& console, const LineSortReport& report,
                                      const std::string& sort_input,
@@ -26,17 +37,16 @@ constexpr const char* clear_chunks_command = "del /q file_s_*.txt > null.txt";
 
 }  // namespace
 
-void external_sort(Shell& shell, const std::string& sort_input, const std::string& sort_output) {
+void external_sort(ProgramFolder& folder, Console& console, const std::string& sort_input,
+                   const std::string& sort_output) {
   if (sort_input.empty()) throw StopRun{};
-  shell.run_command(chunk_marker_command);
-  shell.run_command(clear_chunks_command);
-  WorkFolder& folder = shell.folder();
+  clear_chunk_files(folder);
   LineSortReport report = sort_line_file(folder, sort_input, merge_target, external_sort_plan());
   if (!report.unwritable_file.empty()) {
-    stop_on_unwritable(shell.console(), report, sort_input, sort_output);
+    stop_on_unwritable(console, report, sort_input, sort_output);
   }
   if (!report.output_in_order) {
-    shell.console().line("sort error");
+    console.line("sort error");
     throw StopRun{};
   }
   folder.copy(merge_target, sort_output);

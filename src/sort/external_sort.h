@@ -9,6 +9,8 @@
 
 #include <string>
 
-#include "run/shell.h"
+#include "console/console.h"
+#include "files/program_folder.h"
 
-void external_sort(Shell& shell, const std::string& sort_input, const std::string& sort_output);
+void external_sort(ProgramFolder& folder, Console& console, const std::string& sort_input,
+                   const std::string& sort_output);

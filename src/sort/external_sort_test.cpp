@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <random>
 
-#include "run/test_support/scripted_console.h"
-#include "run/test_support/temp_folder.h"
+#include "test_support/scripted_console.h"
+#include "test_support/temp_folder.h"
 #include "sort/sort_plan.h"
 
 namespace {
@@ -45,15 +45,14 @@ std::vector<std::string> chunk_files_in(const TempFolder& temp) {
 class ExternalSort : public ::testing::Test {
  protected:
   TempFolder temp;
-  WorkFolder folder{temp.path()};
+  ProgramFolder folder{temp.path()};
   ScriptedConsole console;
-  Shell shell{folder, console};
 };
 
 }  // namespace
 
 TEST_F(ExternalSort, EmptyInputNameEndsTheRunSilently) {
-  EXPECT_THROW(external_sort(shell, "", "out.txt"), StopRun);
+  EXPECT_THROW(external_sort(folder, console, "", "out.txt"), StopRun);
   EXPECT_EQ(console.output(), "");
   EXPECT_TRUE(temp.tree().empty());
 }
@@ -75,7 +74,7 @@ TEST_F(ExternalSort, SortsByUnsignedBytes) {
   for (const auto& c : cases) {
     temp.write("in.txt", c.input);
     temp.write("out.txt", "an earlier, longer output\r\nthat must go\r\n");
-    external_sort(shell, "in.txt", "out.txt");
+    external_sort(folder, console, "in.txt", "out.txt");
     EXPECT_EQ(temp.read("out.txt"), c.output) << c.what;
     EXPECT_EQ(temp.read("sort_output.txt"), c.output) << c.what;
     EXPECT_EQ(temp.read("in.txt"), c.input) << c.what;
@@ -92,11 +91,10 @@ TEST_F(ExternalSort, OneChunkFileUpToChunkSizeLines) {
   };
   for (const auto& c : cases) {
     TempFolder scratch;
-    WorkFolder scratch_folder(scratch.path());
-    Shell scratch_shell(scratch_folder, console);
+    ProgramFolder scratch_folder(scratch.path());
     std::string input = shuffled_lines(c.lines);
     scratch.write("in.txt", input);
-    external_sort(scratch_shell, "in.txt", "out.txt");
+    external_sort(scratch_folder, console, "in.txt", "out.txt");
     EXPECT_EQ(chunk_files_in(scratch), c.chunk_files) << c.lines;
     EXPECT_EQ(scratch.read("out.txt"), sorted_crlf(input)) << c.lines;
   }
@@ -114,11 +112,10 @@ TEST_F(ExternalSort, SecondPassPastChunkSizeTimesFileMax) {
   };
   for (const auto& c : cases) {
     TempFolder scratch;
-    WorkFolder scratch_folder(scratch.path());
-    Shell scratch_shell(scratch_folder, console);
+    ProgramFolder scratch_folder(scratch.path());
     std::string input = shuffled_lines(c.lines);
     scratch.write("in.txt", input);
-    external_sort(scratch_shell, "in.txt", "out.txt");
+    external_sort(scratch_folder, console, "in.txt", "out.txt");
     EXPECT_EQ(scratch.read("out.txt"), sorted_crlf(input)) << c.lines;
     EXPECT_EQ(chunk_files_in(scratch).size(), c.chunk_files_left) << c.lines;
     LineSortReport report =
@@ -131,7 +128,7 @@ TEST_F(ExternalSort, ClearsChunkFilesOfAnEarlierSortAndLeavesItsWorkFiles) {
   temp.write("file_s_7.txt", "stale\r\n");
   temp.write("FILE_S_3.TXT", "stale\r\n");
   temp.write("in.txt", "c\nb\na\n");
-  external_sort(shell, "in.txt", "out.txt");
+  external_sort(folder, console, "in.txt", "out.txt");
   EXPECT_EQ(temp.tree(), (std::vector<std::string>{"file_s_1.txt", "in.txt", "null.txt",
                                                    "out.txt", "sort_output.txt"}));
   EXPECT_EQ(temp.read("file_s_1.txt"), "a\r\nb\r\nc\r\n");
@@ -141,7 +138,7 @@ TEST_F(ExternalSort, ClearsChunkFilesOfAnEarlierSortAndLeavesItsWorkFiles) {
 TEST_F(ExternalSort, UnwritableMergeTargetEndsTheRunWithANotice) {
   temp.write("in.txt", "b\na\n");
   temp.make_folder("sort_output.txt");
-  EXPECT_THROW(external_sort(shell, "in.txt", "out.txt"), StopRun);
+  EXPECT_THROW(external_sort(folder, console, "in.txt", "out.txt"), StopRun);
   std::vector<std::string> notice = {
       "---------- sort error ----------",
       "number of files > file.max",
@@ -185,7 +182,7 @@ TEST_F(ExternalSort, AgreesWithCLocaleSortOnRandomFiles) {
     ASSERT_EQ(std::system(command.c_str()), 0);
     std::string expected;
     for (char c : temp.read("gnu.txt")) expected += c == '\n' ? std::string("\r\n") : std::string(1, c);
-    external_sort(shell, "in.txt", "out.txt");
+    external_sort(folder, console, "in.txt", "out.txt");
     EXPECT_TRUE(temp.read("out.txt") == expected) << count << " lines";
     EXPECT_EQ(temp.read("in.txt"), input);
   }

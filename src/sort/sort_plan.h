@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <string>
 
-#include "run/line_sort.h"
+#include "sort/line_sort.h"
 
 // The most lines held in memory and written to one chunk file.
 constexpr std::size_t chunk_size = 2000;

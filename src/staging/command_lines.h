@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <string_view>
 
-#include "run/shell.h"
+#include "shell/shell.h"
 
 template <std::size_t count>
 void run_command_lines(Shell& shell, const std::string_view (&lines)[count]) {

@@ -3,12 +3,12 @@
 #include <string>
 #include <unordered_set>
 
-#include "run/key_prompt.h"
-#include "run/line_file.h"
-#include "run/text.h"
+#include "console/key_prompt.h"
+#include "files/line_file.h"
+#include "files/text.h"
 #include "staging/developer_mode.h"
 #include "staging/page_conversion.h"
-#include "staging/work_names.h"
+#include "staging/clean_names.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 // asks whether to go on (a developer folder goes on by itself).
 #pragma once
 
-#include "run/console.h"
+#include "console/console.h"
 #include "run/run.h"
-#include "run/shell.h"
+#include "shell/shell.h"
 
 void convert_inputs_to_pages(const Run& run, Console& console, Shell& shell);

@@ -5,7 +5,7 @@
 
 #include <fstream>
 
-#include "staging/staging_fixture.h"
+#include "test_support/staging_fixture.h"
 
 using Lines = std::vector<std::string>;
 
@@ -71,7 +71,7 @@ TEST(Conversion, DeveloperFolderGoesOnWithoutAKey) {
   StagingFolder f;  // no input at all: a key read would end the run
   f.temp.make_folder("Quorvane_Delovni/TXT_quorvane_01/htm_wrk");
   f.temp.write("Quorvane_Delovni/TXT_quorvane_01/txt_wrk/a.txt", "a");
-  WorkFolder developer_folder(f.temp.path() / "Quorvane_Delovni" / "TXT_quorvane_01");
+  ProgramFolder developer_folder(f.temp.path() / "Quorvane_Delovni" / "TXT_quorvane_01");
   Shell developer_shell(developer_folder, f.console);
   f.run.input_count = 1;
   convert_inputs_to_pages(f.run, f.console, developer_shell);

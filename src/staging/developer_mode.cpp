@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "run/line_file.h"
-#include "run/text.h"
+#include "files/line_file.h"
+#include "files/text.h"
 
 namespace {
 constexpr std::string_view current_folder_command = "cd > key.select.txt";

@@ -2,7 +2,7 @@
 // "number of files" prompt by itself.
 #pragma once
 
-#include "run/shell.h"
+#include "shell/shell.h"
 
 // Runs "cd > key.select.txt" and answers yes when a line of it, lower-cased,
 // holds both "quorvane_delovni" and "txt_quorvane_". Asked afresh each time.

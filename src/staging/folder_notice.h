@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <string_view>
 
-#include "run/console.h"
+#include "console/console.h"
 
 // A rule of `rule_length` hyphens, the message and a blank line.
 void print_folder_notice(Console& console, std::size_t rule_length, std::string_view message);

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "run/line_file.h"
-#include "run/text.h"
-#include "staging/page_pad.h"
-#include "staging/work_names.h"
+#include "files/line_file.h"
+#include "files/text.h"
+#include "worklists/page_pad.h"
+#include "staging/clean_names.h"
 
 namespace {
 
@@ -26,7 +26,7 @@ std::string rename_line(const Rename& rename) {
   return "rename \"txt_wrk\\" + rename.from + "\" \"" + rename.to + "\"";
 }
 
-void rename_directly(WorkFolder& folder, const Rename& rename) {
+void rename_directly(ProgramFolder& folder, const Rename& rename) {
   auto work_folder = folder.resolve(work_folder_name);
   if (!work_folder) return;
   folder.rename(*work_folder / host_path(rename.from), *work_folder / host_path(rename.to));

@@ -4,6 +4,6 @@
 #pragma once
 
 #include "run/run.h"
-#include "run/shell.h"
+#include "shell/shell.h"
 
 void copy_inputs_to_work_names(Run& run, Shell& shell);

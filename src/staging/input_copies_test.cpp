@@ -4,7 +4,7 @@
 
 #include <map>
 
-#include "staging/staging_fixture.h"
+#include "test_support/staging_fixture.h"
 
 using Lines = std::vector<std::string>;
 using NameMap = std::map<std::string, std::string>;

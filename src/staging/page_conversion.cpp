@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "run/line_file.h"
+#include "files/line_file.h"
 
 namespace {
 
@@ -72,7 +72,7 @@ class TrimmedLineCopier {
   bool after_cr_ = false;
 };
 
-void copy_text_lines(WorkFolder& folder, std::string_view text_path, LineWriter& out) {
+void copy_text_lines(ProgramFolder& folder, std::string_view text_path, LineWriter& out) {
   std::ifstream in;
   auto host = folder.resolve(text_path);
   if (!host || !folder.open_for_reading(*host, in)) return;
@@ -87,7 +87,7 @@ void copy_text_lines(WorkFolder& folder, std::string_view text_path, LineWriter&
 
 }  // namespace
 
-void write_converted_page(WorkFolder& folder, std::string_view text_path,
+void write_converted_page(ProgramFolder& folder, std::string_view text_path,
                           std::string_view page_path) {
   LineWriter out(folder, page_path);
   for (std::string_view line : {std::string_view("<HTML>"), std::string_view("<head>"),

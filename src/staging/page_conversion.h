@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "run/work_folder.h"
+#include "files/program_folder.h"
 
 // Writes `page_path` (command-style, created or emptied): the 9 head lines
 // with `page_path` as the title, every line of `text_path` with its trailing
@@ -11,5 +11,5 @@
 // CR all end a line), then the 3 closing lines; every line ends with CR LF.
 // The text is streamed in blocks, so a line of any length costs no memory.
 // A missing text file gives the frame alone.
-void write_converted_page(WorkFolder& folder, std::string_view text_path,
+void write_converted_page(ProgramFolder& folder, std::string_view text_path,
                           std::string_view page_path);

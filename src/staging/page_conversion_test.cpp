@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "run/test_support/temp_folder.h"
+#include "test_support/temp_folder.h"
 
 using namespace std::string_literals;
 
@@ -26,7 +26,7 @@ std::string converted(const std::string& text) {
   TempFolder temp;
   temp.make_folder("htm_wrk");
   temp.write("txt_wrk/p.txt", text);
-  WorkFolder folder(temp.path());
+  ProgramFolder folder(temp.path());
   write_converted_page(folder, "txt_wrk\\p.txt", "htm_wrk\\p.htm");
   return temp.read("htm_wrk/p.htm");
 }
@@ -71,7 +71,7 @@ TEST(PageConversion, CrLfSplitAcrossBlocks) {
 TEST(PageConversion, MissingTextGivesTheFrameAlone) {
   TempFolder temp;
   temp.make_folder("htm_wrk");
-  WorkFolder folder(temp.path());
+  ProgramFolder folder(temp.path());
   write_converted_page(folder, "txt_wrk\\p.txt", "htm_wrk\\p.htm");
   EXPECT_EQ(temp.read("htm_wrk/p.htm"), page_head + page_foot);
 }

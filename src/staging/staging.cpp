@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "run/key_prompt.h"
-#include "run/listing.h"
+#include "console/key_prompt.h"
+#include "shell/listing.h"
 #include "staging/command_lines.h"
 #include "staging/folder_notice.h"
 #include "staging/target_address.h"

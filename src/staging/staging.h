@@ -3,8 +3,8 @@
 // `target_address`) and makes sure htm_in and htm_out exist.
 #pragma once
 
-#include "run/console.h"
+#include "console/console.h"
 #include "run/run.h"
-#include "run/shell.h"
+#include "shell/shell.h"
 
 void stage_pages_and_ask_target(Run& run, Console& console, Shell& shell);

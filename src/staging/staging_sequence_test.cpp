@@ -6,7 +6,7 @@
 #include "staging/conversion.h"
 #include "staging/input_copies.h"
 #include "staging/staging.h"
-#include "staging/staging_fixture.h"
+#include "test_support/staging_fixture.h"
 #include "staging/work_folders.h"
 
 using Lines = std::vector<std::string>;

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "staging/staging_fixture.h"
+#include "test_support/staging_fixture.h"
 
 using Lines = std::vector<std::string>;
 

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "run/key_prompt.h"
-#include "run/line_file.h"
-#include "run/listing.h"
-#include "run/text.h"
+#include "console/key_prompt.h"
+#include "files/line_file.h"
+#include "shell/listing.h"
+#include "files/text.h"
 #include "staging/command_lines.h"
 #include "staging/folder_notice.h"
 

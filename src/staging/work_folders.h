@@ -4,8 +4,8 @@
 // text file, or when htm_in or txt_wrk cannot be made.
 #pragma once
 
-#include "run/console.h"
+#include "console/console.h"
 #include "run/run.h"
-#include "run/shell.h"
+#include "shell/shell.h"
 
 void prepare_work_folders(Run& run, Console& console, Shell& shell);

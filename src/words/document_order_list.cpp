@@ -5,12 +5,12 @@
 #include <numeric>
 #include <vector>
 
-#include "run/line_file.h"
-#include "run/line_sort.h"
-#include "run/quoted_record.h"
+#include "files/line_file.h"
+#include "sort/line_sort.h"
+#include "files/quoted_record.h"
 #include "words/record_reading.h"
 #include "words/word_records.h"
-#include "words/work_names.h"
+#include "worklists/work_names.h"
 
 namespace {
 
@@ -83,7 +83,7 @@ struct HeldRecord {
 
 class DocumentOrderWriter {
  public:
-  DocumentOrderWriter(WorkFolder& folder, WordIds& ids) : out_(folder, "wrd_05.txt"), ids_(ids) {}
+  DocumentOrderWriter(ProgramFolder& folder, WordIds& ids) : out_(folder, "wrd_05.txt"), ids_(ids) {}
 
   void add(const std::string& line, const std::vector<std::string_view>& f) {
     if (failed_ || f.size() < field_count) return;
@@ -190,7 +190,7 @@ void DocumentOrderWriter::write(const HeldRecord& record, const std::string& id,
 
 }  // namespace
 
-ListCheck write_document_order_list(WorkFolder& folder, WordIds& ids) {
+ListCheck write_document_order_list(ProgramFolder& folder, WordIds& ids) {
   DocumentOrderWriter writer(folder, ids);
   for_each_record(folder, "wrd_01_01.txt",
                   [&](const std::string& line, const auto& f) { writer.add(line, f); });

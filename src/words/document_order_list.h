@@ -18,7 +18,7 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "run/work_folder.h"
+#include "files/program_folder.h"
 #include "words/list_check.h"
 
 // The id of each lower-cased word and how many of its records have been
@@ -67,4 +67,4 @@ class WordIdCheck {
 // Writes "wrd_05.txt" so. It is the sort's result when the check is that of
 // the sort of "wrd_04.txt" and the ids agree with those of the list sorted by
 // word. Counts the numbered records in `ids`, so each WordIds serves one call.
-ListCheck write_document_order_list(WorkFolder& folder, WordIds& ids);
+ListCheck write_document_order_list(ProgramFolder& folder, WordIds& ids);

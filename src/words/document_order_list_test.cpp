@@ -5,9 +5,9 @@
 #include <utility>
 #include <vector>
 
-#include "run/quoted_record.h"
+#include "files/quoted_record.h"
 #include "sort/external_sort.h"
-#include "words/test_support/word_fixture.h"
+#include "test_support/word_fixture.h"
 #include "words/word_lists.h"
 #include "words/word_records.h"
 
@@ -56,7 +56,7 @@ TEST(DocumentOrderListTest, EqualsTheSortOfTheNumberedList) {
   WordFixture f;
   f.write_lines("wrd_01.txt", raw_words);
   build_word_lists(f.console, f.shell);
-  external_sort(f.shell, "wrd_04.txt", "sorted.txt");
+  external_sort(f.folder, f.console, "wrd_04.txt", "sorted.txt");
   std::vector<std::string> sorted = f.lines("sorted.txt");
   ASSERT_EQ(sorted.size(), 7u);
   EXPECT_EQ(f.lines("wrd_05.txt"), sorted);

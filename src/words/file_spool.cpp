@@ -1,8 +1,8 @@
 #include "words/file_spool.h"
 
-#include "run/line_file.h"
+#include "files/line_file.h"
 
-FileSpool::FileSpool(WorkFolder& folder, std::vector<std::string> names, std::size_t budget)
+FileSpool::FileSpool(ProgramFolder& folder, std::vector<std::string> names, std::size_t budget)
     : folder_(folder), names_(std::move(names)), waiting_(names_.size()), budget_(budget) {
   for (const std::string& name : names_) LineWriter created(folder_, name);
 }

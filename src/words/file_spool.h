@@ -8,12 +8,12 @@
 #include <string_view>
 #include <vector>
 
-#include "run/work_folder.h"
+#include "files/program_folder.h"
 
 class FileSpool {
  public:
   // `names`: the files, addressed by their index; each is created empty.
-  FileSpool(WorkFolder& folder, std::vector<std::string> names,
+  FileSpool(ProgramFolder& folder, std::vector<std::string> names,
             std::size_t budget = std::size_t{8} << 20);
   ~FileSpool();
   FileSpool(const FileSpool&) = delete;
@@ -25,7 +25,7 @@ class FileSpool {
   void flush();
 
  private:
-  WorkFolder& folder_;
+  ProgramFolder& folder_;
   std::vector<std::string> names_;
   std::vector<std::string> waiting_;
   std::size_t budget_;

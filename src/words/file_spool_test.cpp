@@ -2,13 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include "run/test_support/temp_folder.h"
+#include "test_support/temp_folder.h"
 
 namespace {
 
 TEST(FileSpoolTest, KeepsTheOrderOfEachFileOverManyFlushes) {
   TempFolder temp;
-  WorkFolder folder(temp.path());
+  ProgramFolder folder(temp.path());
   temp.write("b.txt", "old\r\n");
   {
     // A budget of 10 bytes flushes after nearly every line.

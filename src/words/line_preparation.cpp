@@ -1,6 +1,6 @@
 #include "words/line_preparation.h"
 
-#include "run/text.h"
+#include "files/text.h"
 
 namespace {
 constexpr std::string_view break_tag = "<br>";

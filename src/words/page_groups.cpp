@@ -10,14 +10,14 @@
 #include <utility>
 #include <vector>
 
-#include "run/line_file.h"
-#include "run/quoted_record.h"
+#include "files/line_file.h"
+#include "files/quoted_record.h"
 #include "sort/external_sort.h"
 #include "words/file_spool.h"
 #include "words/page_grouping.h"
 #include "words/record_reading.h"
 #include "words/sorted_group_lists.h"
-#include "words/work_names.h"
+#include "worklists/work_names.h"
 
 namespace {
 constexpr std::string_view all_pages = "group_page_all.txt";
@@ -64,7 +64,7 @@ class RecordsPerPage {
 // records in the same order without their order key and id (and those of
 // fewer than six fields, which the key is never put before), and writes
 // "group_page_all.txt" and the group files.
-PageGroups form_groups(WorkFolder& folder, int group_size) {
+PageGroups form_groups(ProgramFolder& folder, int group_size) {
   PageGrouper grouper(group_size);
   RecordsPerPage records;
   LineWriter page_list(folder, all_pages);
@@ -85,7 +85,7 @@ PageGroups form_groups(WorkFolder& folder, int group_size) {
 
 // "wrd_08.txt" cut into one file per page ("wrd_10_" files), each page's
 // records in their order there: page, line, pos, word, id, n.
-void write_page_lists(WorkFolder& folder, const Groups& groups) {
+void write_page_lists(ProgramFolder& folder, const Groups& groups) {
   std::vector<std::string> names;
   std::unordered_map<std::string, std::size_t> file_of_page;
   for (const auto& group : groups) {
@@ -108,7 +108,7 @@ void write_page_lists(WorkFolder& folder, const Groups& groups) {
 
 // The group's page lists one after the other as "wrd_11_" + g, the same
 // behind their ids as "wrd_13_" + g, and into "wrd_15.txt" with the group.
-void write_group_lists(WorkFolder& folder, long long g, const std::vector<std::string>& pages,
+void write_group_lists(ProgramFolder& folder, long long g, const std::vector<std::string>& pages,
                        LineWriter& all_groups) {
   LineWriter by_page(folder, numbered_list_name("wrd_11_", g));
   LineWriter by_id(folder, numbered_list_name("wrd_13_", g));
@@ -132,7 +132,7 @@ void write_group_lists(WorkFolder& folder, long long g, const std::vector<std::s
 }
 
 // "wrd_07.txt": the records of "wrd_06.txt" behind their order key and id.
-void write_order_keys(WorkFolder& folder) {
+void write_order_keys(ProgramFolder& folder) {
   LineWriter keyed(folder, "wrd_07.txt");
   std::string record;
   for_each_record(folder, "wrd_06.txt", [&](const std::string& line, const auto& f) {
@@ -152,9 +152,9 @@ void write_order_keys(WorkFolder& folder) {
 // and "wrd_13_" + g, and all of them as "wrd_15.txt". Only needed where a
 // sorted list could not be written straight.
 void write_unsorted_lists(Shell& shell, const Groups& groups) {
-  WorkFolder& folder = shell.folder();
+  ProgramFolder& folder = shell.folder();
   write_order_keys(folder);
-  external_sort(shell, "wrd_07.txt", "wrd_08.txt");
+  external_sort(shell.folder(), shell.console(), "wrd_07.txt", "wrd_08.txt");
   write_page_lists(folder, groups);
   folder.remove_files({"wrd_08.txt"});
   LineWriter all_groups(folder, "wrd_15.txt");
@@ -167,7 +167,7 @@ void write_unsorted_lists(Shell& shell, const Groups& groups) {
 // next page that holds its word, as "wrd_24_" + g.
 class NextPageWriter {
  public:
-  NextPageWriter(WorkFolder& folder, long long g, const NextPageIndex& next_pages)
+  NextPageWriter(ProgramFolder& folder, long long g, const NextPageIndex& next_pages)
       : out_(folder, numbered_list_name("wrd_24_", g)), next_pages_(next_pages) {}
 
   void add(const std::string& line, const std::vector<std::string_view>& f) {
@@ -184,14 +184,14 @@ class NextPageWriter {
   std::string record_;
 };
 
-void write_next_pages(WorkFolder& folder, long long g, const NextPageIndex& next_pages) {
+void write_next_pages(ProgramFolder& folder, long long g, const NextPageIndex& next_pages) {
   NextPageWriter out(folder, g, next_pages);
   for_each_record(folder, numbered_list_name("wrd_12_", g),
                   [&](const std::string& line, const auto& f) { out.add(line, f); });
 }
 
 // "wrd_12_" + g with "wrd_24_" + g, written straight from "wrd_06.txt".
-std::vector<ListCheck> write_by_page_lists(WorkFolder& folder, const Groups& groups,
+std::vector<ListCheck> write_by_page_lists(ProgramFolder& folder, const Groups& groups,
                                            const NextPageIndex& next_pages) {
   std::vector<std::unique_ptr<NextPageWriter>> next_page_lists;
   for (std::size_t g = 1; g <= groups.size(); ++g) {
@@ -222,7 +222,7 @@ void sort_group_lists(Shell& shell, const std::vector<bool>& by_page_done,
 }
 
 // One pass over "wrd_04.txt": the pages of every id, for the next-page fields.
-void index_next_pages(WorkFolder& folder, NextPageIndex& next_pages) {
+void index_next_pages(ProgramFolder& folder, NextPageIndex& next_pages) {
   for_each_record(folder, "wrd_04.txt", [&](const std::string&, const auto& f) {
     if (f.size() >= 5) next_pages.add(f[4], f[0]);
   });
@@ -257,7 +257,7 @@ struct SortedLists {
 
 // The sorted lists written straight from the run-wide lists: those by page
 // here, those by word id and "wrd_16.txt" on a thread of their own.
-SortedLists write_sorted_lists(WorkFolder& folder, const PageGroups& formed,
+SortedLists write_sorted_lists(ProgramFolder& folder, const PageGroups& formed,
                                const NextPageIndex& next_pages) {
   const Groups& groups = formed.groups;
   auto by_id = std::async(std::launch::async, [&] {
@@ -277,13 +277,13 @@ SortedLists write_sorted_lists(WorkFolder& folder, const PageGroups& formed,
 }  // namespace
 
 void build_page_groups(Run& run, Console& console, Shell& shell) {
-  WorkFolder& folder = shell.folder();
+  ProgramFolder& folder = shell.folder();
   // The word lists' steps between the raw words and "wrd_06.txt".
   folder.remove_files({"wrd_01_01.txt", "wrd_01_02.txt", "wrd_05.txt"});
   PageGroups formed = form_groups(folder, run.input_count);
   const Groups& groups = formed.groups;
   run.group_count = static_cast<int>(groups.size());
-  external_sort(shell, std::string(all_pages), std::string(all_pages_sorted));
+  external_sort(shell.folder(), shell.console(), std::string(all_pages), std::string(all_pages_sorted));
   console.line("processed 40%");
 
   NextPageIndex next_pages(pages_of(groups));

@@ -4,8 +4,8 @@
 // `occurrence_list_sorted`). Prints "processed 40%" and "processed 50%".
 #pragma once
 
-#include "run/console.h"
+#include "console/console.h"
 #include "run/run.h"
-#include "run/shell.h"
+#include "shell/shell.h"
 
 void build_page_groups(Run& run, Console& console, Shell& shell);

@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "run/quoted_record.h"
-#include "run/text.h"
+#include "files/quoted_record.h"
+#include "files/text.h"
 #include "sort/external_sort.h"
-#include "words/test_support/word_fixture.h"
+#include "test_support/word_fixture.h"
 
 namespace {
 
@@ -109,7 +109,7 @@ TEST(PageGroupsTest, SortedGroupListsFromTheRunWideListsEqualTheSorted) {
   }
   // The run-wide list the index page would sort, where it could not be
   // written so, sorts into the same lines.
-  external_sort(sorted.shell, "wrd_15.txt", "sorted_15.txt");
+  external_sort(sorted.folder, sorted.console, "wrd_15.txt", "sorted_15.txt");
   EXPECT_EQ(direct.lines("wrd_16.txt"), sorted.lines("sorted_15.txt"));
   for (const char* name : {"wrd_12_1.txt", "wrd_12_2.txt", "wrd_14_1.txt", "wrd_14_2.txt",
                            "wrd_24_1.txt", "wrd_24_2.txt"}) {

@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "run/line_file.h"
-#include "run/text.h"
-#include "staging/page_pad.h"
+#include "files/line_file.h"
+#include "files/text.h"
+#include "worklists/page_pad.h"
 #include "words/line_preparation.h"
-#include "words/work_names.h"
+#include "worklists/work_names.h"
 
 namespace {
 constexpr std::string_view list_pages_command = "dir /b htm_in\\*.htm* > dir_02.txt";
@@ -18,7 +18,7 @@ constexpr std::string_view promotional_page = "f_promote.htm";
 
 // Writes the page list (promotional page first) and returns the page names
 // in list order.
-std::vector<std::string> write_page_list(WorkFolder& folder) {
+std::vector<std::string> write_page_list(ProgramFolder& folder) {
   std::vector<std::string> pages{std::string(promotional_page)};
   LineWriter list(folder, page_list);
   list.write(promotional_page);
@@ -32,7 +32,7 @@ std::vector<std::string> write_page_list(WorkFolder& folder) {
   return pages;
 }
 
-void prepare_page(WorkFolder& folder, LinePreparer& preparer, const std::string& page) {
+void prepare_page(ProgramFolder& folder, LinePreparer& preparer, const std::string& page) {
   LineReader source(folder, "htm_in\\" + page);
   LineWriter target(folder, intermediate_page_name(page));
   std::string prepared;
@@ -49,7 +49,7 @@ std::string copy_operand(const std::string& name) {
 }  // namespace
 
 void prepare_pages(Run& run, Console& console, Shell& shell) {
-  WorkFolder& folder = shell.folder();
+  ProgramFolder& folder = shell.folder();
   shell.run_command(list_pages_command);
   shell.run_command(sort_pages_command);
   std::vector<std::string> pages = write_page_list(folder);

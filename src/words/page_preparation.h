@@ -3,8 +3,8 @@
 // "page_" + number + ".htm". Prints "processed 1%".
 #pragma once
 
-#include "run/console.h"
+#include "console/console.h"
 #include "run/run.h"
-#include "run/shell.h"
+#include "shell/shell.h"
 
 void prepare_pages(Run& run, Console& console, Shell& shell);

@@ -5,13 +5,13 @@
 #include <string_view>
 #include <vector>
 
-#include "run/line_file.h"
-#include "run/quoted_record.h"
+#include "files/line_file.h"
+#include "files/quoted_record.h"
 
 // Calls each(line, fields) for every record of the list `name`; the field
 // views point into the line and live until the next call.
 template <typename Each>
-void for_each_record(const WorkFolder& folder, std::string_view name, Each each) {
+void for_each_record(const ProgramFolder& folder, std::string_view name, Each each) {
   LineReader reader(folder, name);
   std::string line;
   std::vector<std::string_view> fields;

@@ -5,12 +5,12 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "run/line_file.h"
-#include "run/line_sort.h"
-#include "run/quoted_record.h"
-#include "run/text.h"
+#include "files/line_file.h"
+#include "sort/line_sort.h"
+#include "files/quoted_record.h"
+#include "files/text.h"
 #include "words/record_reading.h"
-#include "words/work_names.h"
+#include "worklists/work_names.h"
 
 namespace {
 
@@ -20,7 +20,7 @@ constexpr std::size_t block_limit = 2000;
 // One group's list: written while its lines keep the sort's order.
 class CheckedList {
  public:
-  CheckedList(WorkFolder& folder, const std::string& name, LineOrder order)
+  CheckedList(ProgramFolder& folder, const std::string& name, LineOrder order)
       : out_(folder, name), order_(order) {}
 
   // False when the line breaks the order (or an earlier one did).
@@ -52,7 +52,7 @@ class CheckedList {
 
 using Lists = std::vector<std::unique_ptr<CheckedList>>;
 
-Lists open_lists(WorkFolder& folder, std::string_view prefix, std::size_t count) {
+Lists open_lists(ProgramFolder& folder, std::string_view prefix, std::size_t count) {
   Lists lists;
   for (std::size_t g = 1; g <= count; ++g) {
     lists.push_back(std::make_unique<CheckedList>(
@@ -96,7 +96,7 @@ class GroupOfPage {
 
 // "wrd_06.txt" is in document order: each record goes to its group's list.
 std::vector<ListCheck> write_by_page_group_lists(
-    WorkFolder& folder, const std::vector<std::vector<std::string>>& groups,
+    ProgramFolder& folder, const std::vector<std::vector<std::string>>& groups,
     const ByPageLine& taken) {
   GroupOfPage group_of(groups);
   Lists lists = open_lists(folder, "wrd_12_", groups.size());
@@ -164,7 +164,7 @@ class LineBlock {
 // "wrd_04.txt" is in word-id order, then page and line, then word and
 // position: a line's occurrences of one word are put in position order.
 std::vector<ListCheck> write_by_id_group_lists(
-    WorkFolder& folder, const std::vector<std::vector<std::string>>& groups) {
+    ProgramFolder& folder, const std::vector<std::vector<std::string>>& groups) {
   GroupOfPage group_of(groups);
   Lists lists = open_lists(folder, "wrd_14_", groups.size());
   LineBlock block(lists, case_folded_order);
@@ -181,7 +181,7 @@ std::vector<ListCheck> write_by_id_group_lists(
   return close_lists(lists);
 }
 
-ListCheck write_sorted_occurrence_list(WorkFolder& folder,
+ListCheck write_sorted_occurrence_list(ProgramFolder& folder,
                                        const std::vector<std::vector<std::string>>& groups) {
   std::vector<std::string> fields;
   for (std::size_t g = 1; g <= groups.size(); ++g)

@@ -18,7 +18,7 @@
 #include <string_view>
 #include <vector>
 
-#include "run/work_folder.h"
+#include "files/program_folder.h"
 #include "words/list_check.h"
 
 // Per list: whether it is what the sort makes of a list of `expected` lines.
@@ -32,17 +32,17 @@ using ByPageLine = std::function<void(std::size_t group_index, const std::string
 // `groups`: the pages of each group. Every line that "wrd_12_" + g takes is
 // handed to `by_page_line` as well. Returns the check of each group's list.
 std::vector<ListCheck> write_by_page_group_lists(
-    WorkFolder& folder, const std::vector<std::vector<std::string>>& groups,
+    ProgramFolder& folder, const std::vector<std::vector<std::string>>& groups,
     const ByPageLine& by_page_line = {});
 
 // The lists "wrd_14_" + g; reads "wrd_04.txt" alone, so it may run beside
 // the steps that make the lists "wrd_11_" + g and "wrd_13_" + g.
-std::vector<ListCheck> write_by_id_group_lists(WorkFolder& folder,
+std::vector<ListCheck> write_by_id_group_lists(ProgramFolder& folder,
                                                const std::vector<std::vector<std::string>>& groups);
 
 // "wrd_16.txt", the sort of "wrd_15.txt" by bytes (word id, group, then
 // document order), written from "wrd_04.txt" and the pages of each group. It
 // is what the sort would give when it is the sort of as many lines as
 // "wrd_15.txt" holds; else the caller must sort.
-ListCheck write_sorted_occurrence_list(WorkFolder& folder,
+ListCheck write_sorted_occurrence_list(ProgramFolder& folder,
                                        const std::vector<std::vector<std::string>>& groups);

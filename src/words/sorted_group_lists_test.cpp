@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "run/quoted_record.h"
-#include "run/text.h"
+#include "files/quoted_record.h"
+#include "files/text.h"
 #include "sort/external_sort.h"
-#include "words/test_support/word_fixture.h"
+#include "test_support/word_fixture.h"
 
 namespace {
 
@@ -106,7 +106,7 @@ TEST(SortedGroupListsTest, RunWideListEqualsTheExternalSortOrIsLeftToIt) {
   f.write_lists({the_20, the_3, the_p2, sea}, {sea, the_3, the_20, the_p2});
   f.write_lines("wrd_15.txt", {with_group(the_p2, 2), with_group(the_20, 1), with_group(sea, 1),
                                with_group(the_3, 1)});
-  external_sort(f.shell, "wrd_15.txt", "sorted.txt");
+  external_sort(f.folder, f.console, "wrd_15.txt", "sorted.txt");
   ASSERT_TRUE(write_sorted_occurrence_list(f.folder, groups).is_sort_of(4));
   EXPECT_EQ(f.lines("wrd_16.txt"), f.lines("sorted.txt"));
   EXPECT_EQ(f.lines("wrd_16.txt")[0], with_group(the_3, 1));

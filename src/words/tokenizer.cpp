@@ -3,7 +3,7 @@
 #include <charconv>
 #include <limits>
 
-#include "run/text.h"
+#include "files/text.h"
 
 namespace {
 constexpr std::size_t npos = std::string_view::npos;

@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "run/line_file.h"
-#include "run/quoted_record.h"
-#include "run/text.h"
+#include "files/line_file.h"
+#include "files/quoted_record.h"
+#include "files/text.h"
 #include "words/tokenizer.h"
-#include "words/work_names.h"
+#include "worklists/work_names.h"
 
 namespace {
 constexpr std::string_view list_pages_command = "dir /b page_*.htm > dir_02.txt";
@@ -15,7 +15,7 @@ constexpr std::string_view page_listing = "dir_02.txt";
 constexpr std::string_view word_list_name = "wrd_01.txt";
 constexpr std::string_view trace_rule = "=================================================";
 
-std::vector<std::string> listed_pages(WorkFolder& folder) {
+std::vector<std::string> listed_pages(ProgramFolder& folder) {
   std::vector<std::string> pages;
   LineReader listing(folder, page_listing);
   for (std::string line; listing.next(line);) {
@@ -28,7 +28,7 @@ std::vector<std::string> listed_pages(WorkFolder& folder) {
 // Writes the words of one page to the word list and the page's trace file.
 class PageCutter {
  public:
-  PageCutter(WorkFolder& folder, LineWriter& word_list)
+  PageCutter(ProgramFolder& folder, LineWriter& word_list)
       : folder_(folder), word_list_(word_list) {}
 
   void cut(Tokenizer& tokenizer, const std::string& page) {
@@ -59,7 +59,7 @@ class PageCutter {
     trace.write(record_);
   }
 
-  WorkFolder& folder_;
+  ProgramFolder& folder_;
   LineWriter& word_list_;
   std::vector<Word> words_;
   std::string record_;
@@ -67,7 +67,7 @@ class PageCutter {
 }  // namespace
 
 void extract_words(Console& console, Shell& shell) {
-  WorkFolder& folder = shell.folder();
+  ProgramFolder& folder = shell.folder();
   shell.run_command(list_pages_command);
   std::vector<std::string> pages = listed_pages(folder);
   LineWriter word_list_writer(folder, word_list_name);

@@ -3,8 +3,8 @@
 // "processed 10%".
 #pragma once
 
-#include "run/console.h"
+#include "console/console.h"
 #include "run/run.h"
-#include "run/shell.h"
+#include "shell/shell.h"
 
 void extract_words(Console& console, Shell& shell);

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "words/test_support/word_fixture.h"
+#include "test_support/word_fixture.h"
 
 namespace {
 

@@ -4,19 +4,19 @@
 #include <string>
 #include <vector>
 
-#include "run/line_file.h"
-#include "run/quoted_record.h"
+#include "files/line_file.h"
+#include "files/quoted_record.h"
 #include "sort/external_sort.h"
 #include "words/document_order_list.h"
 #include "words/record_reading.h"
 #include "words/word_records.h"
-#include "words/work_names.h"
+#include "worklists/work_names.h"
 
 namespace {
 
 // "wrd_01.txt" -> "wrd_01_01.txt": words lower-cased in front, indentation
 // entities dropped. Counts the records of each word.
-void write_sort_records(WorkFolder& folder, WordIds& word_ids) {
+void write_sort_records(ProgramFolder& folder, WordIds& word_ids) {
   LineWriter out(folder, "wrd_01_01.txt");
   std::string record;
   for_each_record(folder, "wrd_01.txt", [&](const std::string&, const auto& fields) {
@@ -31,7 +31,7 @@ void write_sort_records(WorkFolder& folder, WordIds& word_ids) {
 // word, id and occurrence number n. Checks each id given and returns the
 // number of lines written. (The same records of every file without the
 // number, "wrd_03.txt", are not written: nothing reads them.)
-long long write_ids_and_numbers(WorkFolder& folder, WordIdCheck& id_check) {
+long long write_ids_and_numbers(ProgramFolder& folder, WordIdCheck& id_check) {
   LineWriter with_numbers(folder, "wrd_04.txt");
   WordIdNumbering ids;
   OccurrenceNumbering numbers;
@@ -54,7 +54,7 @@ long long write_ids_and_numbers(WorkFolder& folder, WordIdCheck& id_check) {
 }  // namespace
 
 void build_word_lists(Console& console, Shell& shell) {
-  WorkFolder& folder = shell.folder();
+  ProgramFolder& folder = shell.folder();
   WordIds word_ids;
   write_sort_records(folder, word_ids);
   folder.remove_files({"wrd_01.txt"});
@@ -65,12 +65,12 @@ void build_word_lists(Console& console, Shell& shell) {
   // beside the sort by word.
   auto document_order =
       std::async(std::launch::async, [&] { return write_document_order_list(folder, word_ids); });
-  external_sort(shell, "wrd_01_01.txt", "wrd_01_02.txt");
+  external_sort(shell.folder(), shell.console(), "wrd_01_01.txt", "wrd_01_02.txt");
   console.line("processed 20%");
   WordIdCheck id_check(word_ids);
   long long numbered = write_ids_and_numbers(folder, id_check);
   if (!document_order.get().is_sort_of(numbered) || !id_check.agreed()) {
-    external_sort(shell, "wrd_04.txt", "wrd_05.txt");
+    external_sort(shell.folder(), shell.console(), "wrd_04.txt", "wrd_05.txt");
   }
   // "wrd_06.txt", the page occurrences of "wrd_05.txt": all of its records, as
   // both sources of "wrd_05.txt" ("wrd_04.txt" and the document-order list)

@@ -3,8 +3,8 @@
 // "processed 30%".
 #pragma once
 
-#include "run/console.h"
+#include "console/console.h"
 #include "run/run.h"
-#include "run/shell.h"
+#include "shell/shell.h"
 
 void build_word_lists(Console& console, Shell& shell);

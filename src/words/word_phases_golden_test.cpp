@@ -8,12 +8,12 @@
 #include <regex>
 #include <sstream>
 
-#include "params/promotional_page.h"
-#include "run/quoted_record.h"
-#include "run/text.h"
+#include "html/promotional_page_text.h"
+#include "files/quoted_record.h"
+#include "files/text.h"
 #include "words/page_groups.h"
 #include "words/page_preparation.h"
-#include "words/test_support/word_fixture.h"
+#include "test_support/word_fixture.h"
 #include "words/word_extraction.h"
 #include "words/word_lists.h"
 

@@ -1,8 +1,8 @@
 #include "words/word_records.h"
 
-#include "run/quoted_record.h"
-#include "run/text.h"
-#include "words/work_names.h"
+#include "files/quoted_record.h"
+#include "files/text.h"
+#include "worklists/work_names.h"
 
 bool to_sort_record(const std::vector<std::string_view>& raw, std::string& out) {
   out.clear();

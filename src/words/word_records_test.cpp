@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "run/quoted_record.h"
+#include "files/quoted_record.h"
 
 namespace {
 

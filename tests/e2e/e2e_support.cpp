@@ -6,7 +6,7 @@
 #include <regex>
 #include <sstream>
 
-#include "run/test_support/scripted_console.h"
+#include "test_support/scripted_console.h"
 
 namespace fs = std::filesystem;
 

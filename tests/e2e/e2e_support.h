@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "run/test_support/temp_folder.h"
+#include "test_support/temp_folder.h"
 
 struct ProgramRun {
   int exit_status = -1;

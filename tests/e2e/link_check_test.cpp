@@ -4,7 +4,7 @@
 
 #include <fstream>
 
-#include "run/test_support/temp_folder.h"
+#include "test_support/temp_folder.h"
 
 TEST(LinkCheck, FindsMissingFilesAndFragments) {
   TempFolder folder;

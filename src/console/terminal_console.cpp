@@ -1,0 +1,26 @@
+// The parts of the real console that are the same on every system; the key
+// reading and the terminal's settings are in the twins of this file.
+#include "console/terminal_console.h"
+
+#include <cstdio>
+#include <iostream>
+#include <string>
+
+void TerminalConsole::write(std::string_view text) {
+  std::fwrite(text.data(), 1, text.size(), stdout);
+  std::fflush(stdout);
+}
+
+KeyPress TerminalConsole::read_key() {
+  if (keys_from_terminal()) return poll_keyboard();
+  std::optional<std::string> line = read_piped_line();
+  if (!line) return {KeyPress::Kind::end_of_input, {}};
+  return {KeyPress::Kind::key, line->empty() ? std::string("\r") : line->substr(0, 1)};
+}
+
+std::optional<std::string> TerminalConsole::read_piped_line() {
+  std::string line;
+  if (!std::getline(std::cin, line)) return std::nullopt;
+  if (!line.empty() && line.back() == '\r') line.pop_back();
+  return line;
+}

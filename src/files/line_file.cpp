@@ -1,0 +1,111 @@
+#include "files/line_file.h"
+
+#include <cstring>
+
+namespace {
+
+constexpr std::size_t buffer_size = 1 << 16;
+
+// Offset of the first CR or LF in the bytes, or `length` when there is none.
+std::size_t line_end_offset(const char* start, std::size_t length) {
+  const void* lf = std::memchr(start, '\n', length);
+  std::size_t limit = lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - start) : length;
+  const void* cr = std::memchr(start, '\r', limit);
+  return cr ? static_cast<std::size_t>(static_cast<const char*>(cr) - start) : limit;
+}
+
+}  // namespace
+
+LineReader::LineReader(const ProgramFolder& folder, std::string_view path) {
+  if (auto host = folder.resolve(path)) folder.open_for_reading(*host, stream_);
+  if (stream_.is_open()) buffer_.resize(buffer_size);
+}
+
+bool LineReader::refill() {
+  if (!stream_.is_open()) return false;
+  stream_.read(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
+  begin_ = 0;
+  end_ = static_cast<std::size_t>(stream_.gcount());
+  return end_ > 0;
+}
+
+bool LineReader::next(std::string& line) {
+  line.clear();
+  bool any = false;
+  for (;;) {
+    if (begin_ == end_ && !refill()) return any;
+    if (skip_lf_) {
+      skip_lf_ = false;
+      if (buffer_[begin_] == '\n') {
+        ++begin_;
+        continue;
+      }
+    }
+    any = true;
+    const char* start = buffer_.data() + begin_;
+    std::size_t length = end_ - begin_;
+    std::size_t cut = line_end_offset(start, length);
+    line.append(start, cut);
+    begin_ += cut;
+    if (cut < length) {
+      skip_lf_ = start[cut] == '\r';
+      ++begin_;
+      return true;
+    }
+  }
+}
+
+LineWriter::LineWriter(ProgramFolder& folder, std::string_view path, Mode mode)
+    : buffer_(new char[buffer_size]) {
+  if (auto host = folder.resolve(path)) {
+    folder.open_for_writing(*host, stream_, mode == Mode::append);
+  }
+}
+
+LineWriter::~LineWriter() { close(); }
+
+void LineWriter::write(std::string_view line) {
+  append(line);
+  append("\r\n");
+}
+
+void LineWriter::write_parts(std::initializer_list<std::string_view> parts) {
+  for (std::string_view part : parts) append(part);
+  append("\r\n");
+}
+
+void LineWriter::write_raw(std::string_view bytes) { append(bytes); }
+
+// A plain copy into the buffer: lines are written in many small parts.
+void LineWriter::append(std::string_view bytes) {
+  if (bytes.empty()) return;
+  if (filled_ + bytes.size() > buffer_size) {
+    flush();
+    if (bytes.size() > buffer_size) {
+      if (stream_.is_open())
+        stream_.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+      return;
+    }
+  }
+  std::memcpy(buffer_.get() + filled_, bytes.data(), bytes.size());
+  filled_ += bytes.size();
+}
+
+void LineWriter::flush() {
+  if (stream_.is_open() && filled_ > 0) {
+    stream_.write(buffer_.get(), static_cast<std::streamsize>(filled_));
+  }
+  filled_ = 0;
+}
+
+void LineWriter::close() {
+  flush();
+  if (stream_.is_open()) stream_.close();
+}
+
+std::vector<std::string> read_lines(const ProgramFolder& folder, std::string_view path) {
+  std::vector<std::string> lines;
+  LineReader reader(folder, path);
+  for (std::string line; reader.next(line);) lines.push_back(line);
+  return lines;
+}

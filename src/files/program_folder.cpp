@@ -1,0 +1,326 @@
+#include "files/program_folder.h"
+
+#include <algorithm>
+#include <system_error>
+
+#include "files/file_identity.h"
+#include "files/text.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool is_separator(char c) { return c == '\\' || c == '/'; }
+
+std::vector<std::string> split_components(std::string_view path) {
+  std::vector<std::string> parts;
+  std::string part;
+  for (char c : path) {
+    if (is_separator(c)) {
+      if (!part.empty()) parts.push_back(part);
+      part.clear();
+    } else {
+      part += c;
+    }
+  }
+  if (!part.empty()) parts.push_back(part);
+  return parts;
+}
+
+bool is_absolute_text(std::string_view path) {
+  if (!path.empty() && is_separator(path[0])) return true;
+  return path.size() >= 2 && path[1] == ':' &&
+         ((path[0] >= 'a' && path[0] <= 'z') || (path[0] >= 'A' && path[0] <= 'Z'));
+}
+
+fs::file_time_type folder_stamp(const fs::path& folder) {
+  std::error_code ec;
+  return fs::last_write_time(folder, ec);
+}
+
+}  // namespace
+
+std::string host_text(const fs::path& path) {
+  auto text = path.u8string();
+  return std::string(text.begin(), text.end());
+}
+
+fs::path host_path(std::string_view utf8) { return fs::u8path(utf8.begin(), utf8.end()); }
+
+ProgramFolder::ProgramFolder(const fs::path& root) {
+  std::error_code ec;
+  root_ = fs::weakly_canonical(fs::absolute(root, ec), ec);
+  for (const auto& part : root_) {
+    std::string text = host_text(part);
+    if (!text.empty() && !(text.size() == 1 && is_separator(text[0]))) {
+      root_components_.push_back(lower_ascii(text));
+    }
+  }
+}
+
+std::string ProgramFolder::root_text() const { return host_text(root_); }
+
+std::optional<std::vector<std::string>> ProgramFolder::components_below_root(
+    std::string_view path) const {
+  std::vector<std::string> parts = split_components(path);
+  if (is_absolute_text(path)) {
+    if (parts.size() < root_components_.size()) return std::nullopt;
+    for (std::size_t i = 0; i < root_components_.size(); ++i) {
+      if (lower_ascii(parts[i]) != root_components_[i]) return std::nullopt;
+    }
+    parts.erase(parts.begin(), parts.begin() + static_cast<long>(root_components_.size()));
+  }
+  std::vector<std::string> kept;
+  for (auto& part : parts) {
+    if (part == ".") continue;
+    if (part == "..") return std::nullopt;
+    kept.push_back(std::move(part));
+  }
+  return kept;
+}
+
+std::optional<fs::path> ProgramFolder::resolve(std::string_view path) const {
+  auto parts = components_below_root(path);
+  if (!parts || parts->empty()) {
+    if (parts && is_absolute_text(path)) return root_;
+    return std::nullopt;
+  }
+  fs::path current = root_;
+  for (std::size_t i = 0; i < parts->size(); ++i) {
+    std::string name = (*parts)[i];
+    std::optional<std::string> found = find_name(current, name);
+    // A name that holds a backslash is one entry on a system that allows it.
+    for (std::size_t j = i + 1; !found && j < parts->size(); ++j) {
+      std::string joined = name;
+      for (std::size_t k = i + 1; k <= j; ++k) joined += "\\" + (*parts)[k];
+      if ((found = find_name(current, joined))) i = j;
+    }
+    current /= host_path(found ? *found : name);
+    // A link could lead out of the program folder: it is not followed.
+    std::error_code ec;
+    if (found && fs::is_symlink(current, ec)) return std::nullopt;
+  }
+  return current;
+}
+
+std::optional<fs::path> ProgramFolder::find_entry(const fs::path& folder,
+                                               std::string_view name) const {
+  if (name.empty()) return std::nullopt;
+  std::optional<std::string> found = find_name(folder, std::string(name));
+  if (!found) return std::nullopt;
+  return folder / host_path(*found);
+}
+
+std::optional<std::string> ProgramFolder::find_name(const fs::path& folder,
+                                                 const std::string& name) const {
+  std::error_code ec;
+  if (!fs::is_directory(folder, ec)) return std::nullopt;
+  // Names come from the folder's own listing, never from asking whether a
+  // path exists: a disk that ignores case would answer yes for any case.
+  std::lock_guard<std::mutex> lock(indexes_mutex_);
+  NameIndex& index = fresh_index(folder);
+  auto it = index.by_lower_name.find(lower_ascii(name));
+  if (it == index.by_lower_name.end() || it->second.empty()) return std::nullopt;
+  const std::vector<std::string>& names = it->second;
+  if (std::find(names.begin(), names.end(), name) != names.end()) return name;
+  return *std::min_element(names.begin(), names.end(), case_folded_order);
+}
+
+ProgramFolder::NameIndex& ProgramFolder::fresh_index(const fs::path& folder) const {
+  fs::file_time_type stamp = folder_stamp(folder);
+  auto it = indexes_.find(folder);
+  if (it != indexes_.end() && it->second.stamp == stamp) return it->second;
+  NameIndex& index = indexes_[folder];
+  index.stamp = stamp;
+  index.by_lower_name.clear();
+  std::error_code ec;
+  for (fs::directory_iterator entry(folder, ec), end; !ec && entry != end; entry.increment(ec)) {
+    std::string name = host_text(entry->path().filename());
+    index.by_lower_name[lower_ascii(name)].push_back(name);
+  }
+  return index;
+}
+
+void ProgramFolder::note_added(const fs::path& host) {
+  std::lock_guard<std::mutex> lock(indexes_mutex_);
+  auto it = indexes_.find(host.parent_path());
+  if (it == indexes_.end()) return;
+  std::string name = host_text(host.filename());
+  auto& names = it->second.by_lower_name[lower_ascii(name)];
+  if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
+  it->second.stamp = folder_stamp(host.parent_path());
+}
+
+void ProgramFolder::note_removed(const fs::path& host) {
+  std::lock_guard<std::mutex> lock(indexes_mutex_);
+  indexes_.erase(host);
+  auto it = indexes_.find(host.parent_path());
+  if (it == indexes_.end()) return;
+  std::string name = host_text(host.filename());
+  auto& names = it->second.by_lower_name[lower_ascii(name)];
+  names.erase(std::remove(names.begin(), names.end(), name), names.end());
+  it->second.stamp = folder_stamp(host.parent_path());
+}
+
+std::vector<FolderEntry> ProgramFolder::list(
+    const fs::path& folder, const std::function<bool(std::string_view)>& wanted) const {
+  std::vector<FolderEntry> entries;
+  std::error_code ec;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    FolderEntry entry;
+    entry.name = host_text(it->path().filename());
+    if (wanted && !wanted(entry.name)) continue;
+    std::error_code entry_ec;
+    entry.is_folder = it->is_directory(entry_ec);
+    if (!entry.is_folder) entry.size = it->file_size(entry_ec);
+    entry.modified = it->last_write_time(entry_ec);
+    entries.push_back(std::move(entry));
+  }
+  std::sort(entries.begin(), entries.end(), [](const FolderEntry& a, const FolderEntry& b) {
+    return case_folded_order(a.name, b.name);
+  });
+  return entries;
+}
+
+bool ProgramFolder::is_file(const fs::path& host) const {
+  std::error_code ec;
+  return fs::is_regular_file(host, ec);
+}
+
+bool ProgramFolder::is_folder(const fs::path& host) const {
+  std::error_code ec;
+  return fs::is_directory(host, ec);
+}
+
+bool ProgramFolder::exists(std::string_view path) const {
+  auto host = resolve(path);
+  std::error_code ec;
+  return host && fs::exists(*host, ec);
+}
+
+bool ProgramFolder::copy(std::string_view from, std::string_view to) {
+  auto from_host = resolve(from);
+  auto to_host = resolve(to);
+  return from_host && to_host && copy_file(*from_host, *to_host);
+}
+
+void ProgramFolder::remove_files(const std::vector<std::string>& paths) {
+  for (const std::string& path : paths) {
+    if (auto host = resolve(path)) remove_file(*host);
+  }
+}
+
+bool ProgramFolder::open_for_reading(const fs::path& host, std::ifstream& stream) const {
+  if (!is_file(host)) return false;
+  stream.open(host, std::ios::binary);
+  return stream.is_open();
+}
+
+bool ProgramFolder::open_for_writing(const fs::path& host, std::ofstream& stream, bool append) {
+  if (!detach(host, append)) return false;
+  stream.open(host, std::ios::binary | (append ? std::ios::app : std::ios::trunc));
+  if (!stream.is_open()) return false;
+  note_added(host);
+  return true;
+}
+
+bool ProgramFolder::remove_file(const fs::path& host) {
+  if (!is_file(host)) return false;
+  std::error_code ec;
+  bool removed = fs::remove(host, ec);
+  if (removed) note_removed(host);
+  return removed;
+}
+
+bool ProgramFolder::make_folder(const fs::path& host) {
+  std::error_code ec;
+  bool made = fs::create_directory(host, ec);
+  if (made) note_added(host);
+  return made;
+}
+
+bool ProgramFolder::remove_folder(const fs::path& host) {
+  if (!is_folder(host)) return false;
+  std::error_code ec;
+  bool removed = fs::remove(host, ec);
+  if (removed) note_removed(host);
+  return removed;
+}
+
+bool ProgramFolder::rename(const fs::path& from, const fs::path& to) {
+  std::error_code ec;
+  // Between two names of one stored file the system's rename does nothing.
+  bool shared = stored_file_names(from).value_or(1) > 1 && same_stored_file(from, to) &&
+                distinct_entries(from, to);
+  if (shared)
+    fs::remove(from, ec);
+  else
+    fs::rename(from, to, ec);
+  if (ec) return false;
+  note_removed(from);
+  note_added(to);
+  return true;
+}
+
+// The copy shares the source's storage where the disk allows it; otherwise
+// the bytes are copied through streams (replacing an existing file with
+// std::filesystem::copy_file fails on some systems: "File exists").
+bool ProgramFolder::copy_file(const fs::path& from, const fs::path& to) {
+  if (!is_file(from) || is_folder(to)) return false;
+  std::error_code ec;
+  // Two names of one stored file already read the same bytes; one entry
+  // named twice must not be copied onto itself: that would empty it.
+  if (same_stored_file(from, to)) return distinct_entries(from, to);
+  fs::remove(to, ec);
+  fs::create_hard_link(from, to, ec);
+  if (ec) return copy_bytes(from, to);
+  note_added(to);
+  return true;
+}
+
+bool ProgramFolder::copy_bytes(const fs::path& from, const fs::path& to) {
+  std::ifstream in;
+  std::ofstream out;
+  if (!open_for_reading(from, in) || !open_for_writing(to, out, false)) return false;
+  std::vector<char> buffer(1 << 16);
+  while (in.read(buffer.data(), static_cast<std::streamsize>(buffer.size())) || in.gcount() > 0) {
+    out.write(buffer.data(), in.gcount());
+  }
+  out.close();
+  return !in.bad() && !out.fail();
+}
+
+// Entries of different folders, or two names that their folder lists apart
+// (on a disk that ignores case, two spellings may name one entry).
+bool ProgramFolder::distinct_entries(const fs::path& a, const fs::path& b) const {
+  fs::path first = a.lexically_normal();
+  fs::path second = b.lexically_normal();
+  if (first.parent_path() != second.parent_path()) return true;
+  std::string name_a = host_text(first.filename());
+  std::string name_b = host_text(second.filename());
+  if (name_a == name_b) return false;
+  std::error_code ec;
+  if (!fs::is_directory(first.parent_path(), ec)) return false;
+  std::lock_guard<std::mutex> lock(indexes_mutex_);
+  const auto& names = fresh_index(first.parent_path()).by_lower_name;
+  auto listed = [&](const std::string& name) {
+    auto it = names.find(lower_ascii(name));
+    return it != names.end() &&
+           std::find(it->second.begin(), it->second.end(), name) != it->second.end();
+  };
+  return listed(name_a) && listed(name_b);
+}
+
+bool ProgramFolder::detach(const fs::path& host, bool keep_content) {
+  std::error_code ec;
+  std::optional<std::uintmax_t> links = stored_file_names(host);
+  if (!links) return true;  // a new file
+  if (is_folder(host)) return false;
+  if (*links <= 1) return true;
+  if (!keep_content) return fs::remove(host, ec);
+  fs::path own = host;
+  own += ".detached~";
+  if (!copy_bytes(host, own)) return false;
+  fs::rename(own, host, ec);
+  return !ec;
+}

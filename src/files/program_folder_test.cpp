@@ -1,0 +1,128 @@
+#include "files/program_folder.h"
+
+#include <gtest/gtest.h>
+
+#include "test_support/temp_folder.h"
+#include "files/text.h"
+
+TEST(ProgramFolder, ResolvesEachComponentWithoutRegardToCase) {
+  TempFolder temp;
+  temp.write("Htm_In/Page.HTM", "x");
+  ProgramFolder folder(temp.path());
+  EXPECT_EQ(folder.resolve("htm_in\\page.htm"), temp.path() / "Htm_In" / "Page.HTM");
+  EXPECT_EQ(folder.resolve("HTM_IN/new.txt"), temp.path() / "Htm_In" / "new.txt");
+  EXPECT_EQ(folder.resolve("txt_wrk\\"), temp.path() / "txt_wrk");
+}
+
+TEST(ProgramFolder, ExactMatchWinsOverCaseVariant) {
+  TempFolder temp;
+  temp.write("a.txt", "lower");
+  temp.write("A.txt", "upper");
+  ProgramFolder folder(temp.path());
+  EXPECT_EQ(folder.resolve("A.txt"), temp.path() / "A.txt");
+  EXPECT_EQ(folder.resolve("a.TXT"), temp.path() / "A.txt");  // first in listing order
+}
+
+TEST(ProgramFolder, AbsolutePathsInsideResolveLowerCased) {
+  TempFolder temp;
+  temp.write("Sub/File.txt", "x");
+  ProgramFolder folder(temp.path());
+  std::string lowered = host_text(temp.path() / "sub" / "file.txt");
+  for (auto& c : lowered) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  EXPECT_EQ(folder.resolve(lowered), temp.path() / "Sub" / "File.txt");
+}
+
+TEST(ProgramFolder, NothingOutsideResolves) {
+  TempFolder temp;
+  ProgramFolder folder(temp.path());
+  for (const char* path : {"..\\x.txt", "a\\..\\..\\x.txt", "/etc/passwd", "C:\\x.txt", ""}) {
+    EXPECT_FALSE(folder.resolve(path).has_value()) << path;
+  }
+}
+
+TEST(ProgramFolder, LinksAreNotFollowed) {
+  TempFolder temp;
+  TempFolder outside;
+  outside.write("secret.txt", "x");
+  std::filesystem::create_directory_symlink(outside.path(), temp.path() / "door");
+  std::filesystem::create_symlink(outside.path() / "secret.txt", temp.path() / "link.txt");
+  ProgramFolder folder(temp.path());
+  EXPECT_FALSE(folder.resolve("door\\secret.txt").has_value());
+  EXPECT_FALSE(folder.resolve("link.txt").has_value());
+}
+
+TEST(ProgramFolder, NameIndexFollowsOwnAndForeignChanges) {
+  TempFolder temp;
+  ProgramFolder folder(temp.path());
+  auto created = *folder.resolve("New.txt");
+  std::ofstream stream;
+  ASSERT_TRUE(folder.open_for_writing(created, stream, false));
+  stream.close();
+  EXPECT_EQ(folder.resolve("new.TXT"), temp.path() / "New.txt");
+  ASSERT_TRUE(folder.remove_file(created));
+  EXPECT_EQ(folder.resolve("new.TXT"), temp.path() / "new.TXT");
+  temp.write("Foreign.txt", "x");
+  EXPECT_EQ(folder.resolve("foreign.txt"), temp.path() / "Foreign.txt");
+}
+
+TEST(ProgramFolder, CopyReplacesTargetsButNeverEmptiesItsSource) {
+  TempFolder temp;
+  temp.write("short.txt", "ab\r\n");
+  temp.write("long.txt", "a much longer old text\r\n");
+  temp.write("empty.txt", "");
+  ProgramFolder folder(temp.path());
+  auto host = [&](const char* name) { return *folder.resolve(name); };
+  EXPECT_TRUE(folder.copy_file(host("short.txt"), host("long.txt")));
+  EXPECT_EQ(temp.read("long.txt"), "ab\r\n");
+  EXPECT_TRUE(folder.copy_file(host("empty.txt"), host("new.txt")));
+  EXPECT_EQ(temp.read("new.txt"), "");
+  EXPECT_EQ(folder.resolve("NEW.TXT"), temp.path() / "new.txt");
+  EXPECT_FALSE(folder.copy_file(host("short.txt"), temp.path() / "." / "short.txt"));
+  EXPECT_EQ(temp.read("short.txt"), "ab\r\n");
+  EXPECT_FALSE(folder.copy_file(host("missing.txt"), host("other.txt")));
+}
+
+TEST(ProgramFolder, ListingOrderFoldsCaseThenRawBytes) {
+  std::vector<std::string> names = {"b.txt", "B.txt", "a_b", "A.txt", "a.txt", "\xC3\xBC.txt"};
+  std::sort(names.begin(), names.end(), case_folded_order);
+  EXPECT_EQ(names, (std::vector<std::string>{"A.txt", "a.txt", "a_b", "B.txt", "b.txt",
+                                             "\xC3\xBC.txt"}));
+}
+
+// A copy may share the source's storage; writing either name, from the start
+// or at the end, must leave the other as it was.
+TEST(ProgramFolder, CopiesChangeApartFromTheirSources) {
+  TempFolder temp;
+  temp.write("a.txt", "one");
+  ProgramFolder folder(temp.path());
+  auto a = *folder.resolve("a.txt");
+  auto b = *folder.resolve("b.txt");
+  auto c = *folder.resolve("c.txt");
+  ASSERT_TRUE(folder.copy_file(a, b));
+  ASSERT_TRUE(folder.copy_file(a, c));
+  std::ofstream stream;
+  ASSERT_TRUE(folder.open_for_writing(a, stream, false));
+  stream << "two";
+  stream.close();
+  ASSERT_TRUE(folder.open_for_writing(b, stream, true));
+  stream << "+";
+  stream.close();
+  EXPECT_EQ(temp.read("a.txt"), "two");
+  EXPECT_EQ(temp.read("b.txt"), "one+");
+  EXPECT_EQ(temp.read("c.txt"), "one");
+  EXPECT_EQ(temp.tree(), (std::vector<std::string>{"a.txt", "b.txt", "c.txt"}));
+}
+
+TEST(ProgramFolder, CopyOntoItsOwnCopyAndRenameBetweenCopies) {
+  TempFolder temp;
+  temp.write("a.txt", "one");
+  ProgramFolder folder(temp.path());
+  auto a = *folder.resolve("a.txt");
+  auto b = *folder.resolve("b.txt");
+  ASSERT_TRUE(folder.copy_file(a, b));
+  ASSERT_TRUE(folder.copy_file(b, a));
+  EXPECT_EQ(temp.read("a.txt"), "one");
+  ASSERT_TRUE(folder.rename(a, b));
+  EXPECT_EQ(temp.tree(), (std::vector<std::string>{"b.txt"}));
+  EXPECT_EQ(temp.read("b.txt"), "one");
+}

@@ -1,0 +1,25 @@
+// Turns the text files of txt_in into a linked HTML document base in htm_out.
+#include <filesystem>
+#include <iostream>
+
+#include "files/clock.h"
+#include "run/run.h"
+#include "program/run_sequence.h"
+#include "shell/shell.h"
+#include "console/terminal_console.h"
+#include "files/program_folder.h"
+
+int main(int argc, char** argv) {
+  std::ios::sync_with_stdio(false);
+  TerminalConsole console;
+  ProgramFolder folder(std::filesystem::current_path());
+  Shell shell(folder, console);
+  SystemClock clock;
+  Run run;
+  run.program_path = argc > 0 ? argv[0] : "";
+  try {
+    run_program(run, console, shell, clock);
+  } catch (const StopRun&) {
+  }
+  return 0;
+}

@@ -1,0 +1,63 @@
+#include "program/run_sequence.h"
+
+#include <future>
+
+#include "params/parameters.h"
+#include "params/promotional_page.h"
+#include "render/group_rendering.h"
+#include "program/start_up.h"
+#include "program/tool_checks.h"
+#include "site/group_site_pages.h"
+#include "site/index_page.h"
+#include "site/output_collection.h"
+#include "site/site_state.h"
+#include "staging/conversion.h"
+#include "staging/input_copies.h"
+#include "staging/staging.h"
+#include "staging/work_folders.h"
+#include "words/page_groups.h"
+#include "words/page_preparation.h"
+#include "words/word_extraction.h"
+#include "words/word_lists.h"
+
+namespace {
+
+// Each group pass renders the group's pages and writes its site pages. The
+// two share no file, so the site pages are written on a thread of their own.
+void run_group_loop(const Run& run, Shell& shell, const Clock& clock) {
+  if (run.group_count > 0) prepare_rendering(shell);
+  SiteState site;
+  for (int group = 1; group <= run.group_count; ++group) {
+    auto site_pages = std::async(std::launch::async, [&] {
+      write_group_site_pages(run, site, shell.folder(), clock, group);
+    });
+    render_group(run, shell, group);
+    site_pages.get();
+  }
+}
+
+}  // namespace
+
+void run_program(Run& run, Console& console, Shell& shell, const Clock& clock) {
+  shell.run_command("chcp");
+  start_up(run, console);
+  check_tools(console, shell);
+
+  prepare_work_folders(run, console, shell);
+  copy_inputs_to_work_names(run, shell);
+  convert_inputs_to_pages(run, console, shell);
+  stage_pages_and_ask_target(run, console, shell);
+
+  settle_parameters(run, console, shell);
+  write_promotional_page(run, shell);
+
+  prepare_pages(run, console, shell);
+  extract_words(console, shell);
+  build_word_lists(console, shell);
+  build_page_groups(run, console, shell);
+
+  run_group_loop(run, shell, clock);
+
+  write_index_page(run, console, shell, clock);
+  collect_output(run, console, shell);
+}

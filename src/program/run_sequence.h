@@ -1,0 +1,10 @@
+// The run: every phase once, in its fixed order, then the group loop and the
+// final phases. A phase that ends the run throws StopRun.
+#pragma once
+
+#include "files/clock.h"
+#include "console/console.h"
+#include "run/run.h"
+#include "shell/shell.h"
+
+void run_program(Run& run, Console& console, Shell& shell, const Clock& clock);

@@ -1,0 +1,24 @@
+#include "shell/shell_output.h"
+
+void ShellOutput::redirect(std::ofstream stream, const std::filesystem::path& host) {
+  if (file_.is_open()) file_.close();
+  file_ = std::move(stream);
+  target_ = host;
+  discard_ = false;
+}
+
+void ShellOutput::discard() {
+  if (file_.is_open()) file_.close();
+  target_.reset();
+  discard_ = true;
+}
+
+void ShellOutput::line(std::string_view text) {
+  if (discard_) return;
+  if (!target_) {
+    console_.line(text);
+    return;
+  }
+  file_.write(text.data(), static_cast<std::streamsize>(text.size()));
+  file_.write("\r\n", 2);
+}

@@ -1,0 +1,67 @@
+// How the interpreter's commands read their operands: switches apart from
+// operands, and an operand taken apart into the host folder it names and the
+// entries it selects there (a pattern, one entry, or the whole folder).
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "shell/command_line.h"
+#include "console/console.h"
+#include "files/program_folder.h"
+
+// Splits arguments into lower-cased switches (without the "/") and operands,
+// both in line order. A switch outside `allowed` gets "Invalid switch - /X"
+// on the console and makes the result false.
+bool read_arguments(Console& console, const std::vector<Token>& arguments,
+                    const std::set<std::string>& allowed, std::vector<std::string>& switches,
+                    std::vector<std::string>& operands);
+
+bool has_switch(const std::vector<std::string>& switches, std::string_view name);
+
+// Host path of an operand; "", "." and ".\" name the program folder itself.
+// Nothing when the operand leads outside the program folder.
+std::optional<std::filesystem::path> resolve_operand(const ProgramFolder& folder,
+                                                     std::string_view operand);
+
+struct Selection {
+  enum class Status { ok, outside, missing_folder, missing_entry };
+  Status status = Status::ok;
+  // The host folder the entries are taken from.
+  std::filesystem::path folder;
+  // The operand's folder part as written, ending with its separator
+  // ("txt_in\"), for showing selected names as the line wrote them.
+  std::string prefix;
+  // A wildcard pattern; empty when one named entry or the whole folder is
+  // selected.
+  std::string pattern;
+  // The named entry (its name on disk) when no pattern was given.
+  std::optional<std::string> name;
+  // The operand's own host path (for messages about a missing entry).
+  std::filesystem::path host;
+
+  bool whole_folder() const { return pattern.empty() && !name; }
+  bool selects(std::string_view entry_name) const;
+};
+
+// An operand without wildcards names one entry; when that entry is a folder
+// the operand selects everything in it. With wildcards in its last component
+// it selects the matching entries of the folder before it.
+Selection select(const ProgramFolder& folder, std::string_view operand);
+
+// The selected entries in listing order, from one read of the folder.
+std::vector<FolderEntry> selected_entries(const ProgramFolder& folder, const Selection& selection,
+                                          bool files_only);
+
+// The host path of `name` in `folder_host`: an existing entry whose name
+// equals it without regard to case (an exact match first), else the name as
+// given.
+std::filesystem::path entry_path(const ProgramFolder& folder, const std::filesystem::path& folder_host,
+                                 std::string_view name);
+
+bool exists(const ProgramFolder& folder, const std::filesystem::path& host);
+bool is_separator(char c);
