@@ -9,8 +9,8 @@
 
 namespace {
 
-constexpr const char* syllables[] = {"ka", "lo", "mi", "ne", "ru", "sa", "ti", "vo", "ber",
-                                     "dan", "gol", "hum", "per", "str", "ung", "\xC3\xA4r"};
+constexpr const char* syllables[] = {"ka",  "lo",  "mi",  "ne",  "ru",  "sa",  "ti",  "vo",
+                                     "ber", "dan", "gol", "hum", "per", "str", "ung", "\xC3\xA4r"};
 
 std::string random_word(std::mt19937& random) {
   std::string word;

@@ -17,8 +17,7 @@ void ask_continue(Console& console, const std::vector<std::string>& option_lines
 // "<1> yes, continue" / "<2> no, end".
 void ask_accept_terms(Console& console);
 // "<1> continue" / "<2> end".
-void ask_continue_or_end(Console& console,
-                         const std::function<bool()>& supplies_continue = {});
+void ask_continue_or_end(Console& console, const std::function<bool()>& supplies_continue = {});
 
 // "<1> = continue and end": only "1" is accepted, and it ends the run.
 [[noreturn]] void ask_end_on_one(Console& console);

@@ -1,12 +1,11 @@
-#include "console/terminal_console.h"
+#include <termios.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <cstdio>
 #include <string>
 
-#include <termios.h>
-#include <unistd.h>
-
+#include "console/terminal_console.h"
 #include "files/text.h"
 
 namespace {

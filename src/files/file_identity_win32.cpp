@@ -1,14 +1,15 @@
-#include "files/file_identity.h"
-
 #include <windows.h>
+
+#include "files/file_identity.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
 std::optional<BY_HANDLE_FILE_INFORMATION> file_information(const fs::path& path) {
-  HANDLE handle = CreateFileW(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                              nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  HANDLE handle =
+      CreateFileW(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                  OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
   if (handle == INVALID_HANDLE_VALUE) return std::nullopt;
   BY_HANDLE_FILE_INFORMATION information{};
   BOOL ok = GetFileInformationByHandle(handle, &information);

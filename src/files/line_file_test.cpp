@@ -46,14 +46,18 @@ TEST(LineFile, WritesCrLfAndKeepsBytes) {
   ProgramFolder folder(temp.path());
   {
     LineWriter writer(folder, "out.txt");
-    writer.write("\xC3\xBC" "ber");
+    writer.write(
+        "\xC3\xBC"
+        "ber");
     writer.write("");
   }
   {
     LineWriter writer(folder, "OUT.TXT", LineWriter::Mode::append);
     writer.write("more");
   }
-  EXPECT_EQ(temp.read("out.txt"), "\xC3\xBC" "ber\r\n\r\nmore\r\n");
+  EXPECT_EQ(temp.read("out.txt"),
+            "\xC3\xBC"
+            "ber\r\n\r\nmore\r\n");
 }
 
 // Parts that end just short of the write buffer, cross it, and outgrow it.

@@ -104,7 +104,7 @@ std::optional<fs::path> ProgramFolder::resolve(std::string_view path) const {
 }
 
 std::optional<fs::path> ProgramFolder::find_entry(const fs::path& folder,
-                                               std::string_view name) const {
+                                                  std::string_view name) const {
   if (name.empty()) return std::nullopt;
   std::optional<std::string> found = find_name(folder, std::string(name));
   if (!found) return std::nullopt;
@@ -112,7 +112,7 @@ std::optional<fs::path> ProgramFolder::find_entry(const fs::path& folder,
 }
 
 std::optional<std::string> ProgramFolder::find_name(const fs::path& folder,
-                                                 const std::string& name) const {
+                                                    const std::string& name) const {
   std::error_code ec;
   if (!fs::is_directory(folder, ec)) return std::nullopt;
   // Names come from the folder's own listing, never from asking whether a

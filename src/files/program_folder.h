@@ -50,9 +50,9 @@ class ProgramFolder {
   std::optional<std::filesystem::path> find_entry(const std::filesystem::path& folder,
                                                   std::string_view name) const;
 
-  // Entries of a host folder in listing order (case_folded_order of run/text.h); empty when it is no folder.
-  // With `wanted`, only the entries whose names it accepts (their sizes and
-  // times are read for these alone).
+  // Entries of a host folder in listing order (case_folded_order of run/text.h); empty when it is
+  // no folder. With `wanted`, only the entries whose names it accepts (their sizes and times are
+  // read for these alone).
   std::vector<FolderEntry> list(const std::filesystem::path& folder,
                                 const std::function<bool(std::string_view)>& wanted = {}) const;
 

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "test_support/temp_folder.h"
 #include "files/text.h"
+#include "test_support/temp_folder.h"
 
 TEST(ProgramFolder, ResolvesEachComponentWithoutRegardToCase) {
   TempFolder temp;
@@ -85,8 +85,8 @@ TEST(ProgramFolder, CopyReplacesTargetsButNeverEmptiesItsSource) {
 TEST(ProgramFolder, ListingOrderFoldsCaseThenRawBytes) {
   std::vector<std::string> names = {"b.txt", "B.txt", "a_b", "A.txt", "a.txt", "\xC3\xBC.txt"};
   std::sort(names.begin(), names.end(), case_folded_order);
-  EXPECT_EQ(names, (std::vector<std::string>{"A.txt", "a.txt", "a_b", "B.txt", "b.txt",
-                                             "\xC3\xBC.txt"}));
+  EXPECT_EQ(names,
+            (std::vector<std::string>{"A.txt", "a.txt", "a_b", "B.txt", "b.txt", "\xC3\xBC.txt"}));
 }
 
 // A copy may share the source's storage; writing either name, from the start

@@ -32,7 +32,8 @@ const char* const expected_parameter_file =
     "Windows-54936\r\nChina\r\n"
     "Windows-65001\r\nUnicode\r\n"
     "====== FONT COLOR ======\r\n"
-    "black\r\nblue\r\nbrown\r\nchartreuse\r\ncoral\r\nforestgreen\r\ngreen\r\ncoralyellow\r\nred\r\n"
+    "black\r\nblue\r\nbrown\r\nchartreuse\r\ncoral\r\nforestgreen\r\ngreen\r\ncoralyellow\r\nred\r"
+    "\n"
     "====== FONT SIZE ======\r\n"
     "60%\r\n80%\r\n100%\r\n120%\r\n140%\r\n160%\r\n180%\r\n200%\r\n"
     "====== FIND WORD MENU ======\r\n"
@@ -124,7 +125,9 @@ TEST(Parameters, TableRowsFollowTheFileShape) {
 
 TEST(Parameters, FieldsReachingAZonePadToTheNextOne) {
   ParameterRow row{"12345678901234", "d"};
-  EXPECT_EQ(overview_row(7, row), " 7            12345678901234d             " "   ");
+  EXPECT_EQ(overview_row(7, row),
+            " 7            12345678901234d             "
+            "   ");
   row.item = "123456789012345";
   EXPECT_EQ(overview_row(7, row), " 7            123456789012345" + std::string(13, ' ') + "d" +
                                       std::string(13, ' ') + "   ");

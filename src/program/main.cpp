@@ -2,12 +2,12 @@
 #include <filesystem>
 #include <iostream>
 
-#include "files/clock.h"
-#include "run/run.h"
-#include "program/run_sequence.h"
-#include "shell/shell.h"
 #include "console/terminal_console.h"
+#include "files/clock.h"
 #include "files/program_folder.h"
+#include "program/run_sequence.h"
+#include "run/run.h"
+#include "shell/shell.h"
 
 int main(int argc, char** argv) {
   std::ios::sync_with_stdio(false);

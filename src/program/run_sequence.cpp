@@ -4,9 +4,9 @@
 
 #include "params/parameters.h"
 #include "params/promotional_page.h"
-#include "render/group_rendering.h"
 #include "program/start_up.h"
 #include "program/tool_checks.h"
+#include "render/group_rendering.h"
 #include "site/group_site_pages.h"
 #include "site/index_page.h"
 #include "site/output_collection.h"

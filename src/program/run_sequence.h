@@ -2,8 +2,8 @@
 // final phases. A phase that ends the run throws StopRun.
 #pragma once
 
-#include "files/clock.h"
 #include "console/console.h"
+#include "files/clock.h"
 #include "run/run.h"
 #include "shell/shell.h"
 

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "console/key_prompt.h"
-#include "html/maker_info.h"
 #include "files/text.h"
+#include "html/maker_info.h"
 
 namespace {
 
@@ -26,32 +26,43 @@ void print_lines(Console& console, const std::vector<std::string>& lines) {
 }
 
 [[noreturn]] void show_rename_notice(Console& console) {
-  print_lines(console,
-              {"", hyphens(28),
-               "The program creates Google search queries that point to (your) website, which is "
-               "summarized in the program name.",
-               "Therefore, you must rename the program according to the name of (your) website, but "
-               "the condition is that the",
-               "new program name begins with www...(like www.example.com.exe), http...(like "
-               "http.example.com.exe) or https...(like https.example.com.exe).",
-               "BE CAREFUL AND COPY AND RENAME THE PROGRAM ACCORDING TO THE INSTRUCTIONS!",
-               hyphens(28), ""});
+  print_lines(
+      console,
+      {"", hyphens(28),
+       "The program creates Google search queries that point to (your) website, which is "
+       "summarized in the program name.",
+       "Therefore, you must rename the program according to the name of (your) website, but "
+       "the condition is that the",
+       "new program name begins with www...(like www.example.com.exe), http...(like "
+       "http.example.com.exe) or https...(like https.example.com.exe).",
+       "BE CAREFUL AND COPY AND RENAME THE PROGRAM ACCORDING TO THE INSTRUCTIONS!", hyphens(28),
+       ""});
   ask_end_on_one(console);
 }
 
 void show_banner_and_terms(const Run& run, Console& console) {
   std::string rule(36, '=');
   print_lines(console,
-              {rule, "",
+              {rule,
+               "",
                "THE PROGRAM INDEXES A GROUP OF TXT FILES ON EACH WORD AND CREATES A DOCUMENT BASE",
-               "", "Program name:" + run.program_name,
-               "Copyright (c) the program's makers. All rights reserved.", "Terms of use:",
+               "",
+               "Program name:" + run.program_name,
+               "Copyright (c) the program's makers. All rights reserved.",
+               "Terms of use:",
                "The program is provided as it is, without any warranty of any kind.",
-               "The makers are not liable for any damage arising from its use.", "",
+               "The makers are not liable for any damage arising from its use.",
+               "",
                "You may use the program free of charge for personal or non-profit purposes.",
-               "You may not:", "- sell the program or the document bases it creates as a product,",
-               "- change the program or remove its notices.", "", std::string("Info: ") + maker_info_address, "", rule,
-               "Do you accept the terms of use?", ""});
+               "You may not:",
+               "- sell the program or the document bases it creates as a product,",
+               "- change the program or remove its notices.",
+               "",
+               std::string("Info: ") + maker_info_address,
+               "",
+               rule,
+               "Do you accept the terms of use?",
+               ""});
   ask_accept_terms(console);
 }
 
@@ -69,14 +80,14 @@ void show_font_notice(Console& console) {
 }
 
 void show_install_notes(Console& console) {
-  print_lines(console,
-              {"", hyphens(28), "THE PROGRAM MUST BE INSTALLED IN YOUR OWN DIRECTORY.",
-               "During execution, the program creates and also deletes most *.txt and other files.",
-               "",
-               "The TXT files you want to index must be written in UTF-8 format and copied to the "
-               "TXT_IN subfolder.",
-               "The TXT file names must not contain spaces or special characters (ASCII only).",
-               hyphens(28), ""});
+  print_lines(
+      console,
+      {"", hyphens(28), "THE PROGRAM MUST BE INSTALLED IN YOUR OWN DIRECTORY.",
+       "During execution, the program creates and also deletes most *.txt and other files.", "",
+       "The TXT files you want to index must be written in UTF-8 format and copied to the "
+       "TXT_IN subfolder.",
+       "The TXT file names must not contain spaces or special characters (ASCII only).",
+       hyphens(28), ""});
   ask_continue_or_end(console);
 }
 

@@ -14,10 +14,10 @@ TEST(SiteAddress, ReadFromTheProgramName) {
       {"/opt/http.example.org.exe", "http://example.org"},
       {"https.example.net.exe", "https://example.net"},
       {"D:\\WWW.Example.COM.EXE", "www.example.com"},
-      {"www..exe", "www."},                                  // nothing after the marker
+      {"www..exe", "www."},                                    // nothing after the marker
       {"C:\\www.old\\sites\\www.new.org.exe", "www.new.org"},  // path before the last marker cut
       {"www.example.com", "www.example"},  // typed without extension: loses ".com"
-      {"http.a.www.b.exe", "www.b"},                         // www. wins over http.
+      {"http.a.www.b.exe", "www.b"},       // www. wins over http.
       {"www.example.com.exe  ", "www.example.com"},
   };
   for (const auto& c : cases) {

@@ -31,17 +31,28 @@ std::vector<ToolCheck> tool_checks() {
     return lines;
   };
   return {
-      {"cmd", {"cmd /c dir *. > check_01.txt"}, "check_01.txt", 1,
+      {"cmd",
+       {"cmd /c dir *. > check_01.txt"},
+       "check_01.txt",
+       1,
        {"Checking for cmd.exe!", path_hint}},
-      {"find", with_fresh_listing("cmd /c find /i \".exe\" check_01.txt >  check_02.txt"),
-       "check_02.txt", 2, {"Checking for find.exe!", path_hint}},
-      {"findstr", with_fresh_listing("cmd /c findstr /i \".exe\" check_01.txt > check_02.txt"),
-       "check_02.txt", 1, {"Checking for findstr.exe!", path_hint}},
+      {"find",
+       with_fresh_listing("cmd /c find /i \".exe\" check_01.txt >  check_02.txt"),
+       "check_02.txt",
+       2,
+       {"Checking for find.exe!", path_hint}},
+      {"findstr",
+       with_fresh_listing("cmd /c findstr /i \".exe\" check_01.txt > check_02.txt"),
+       "check_02.txt",
+       1,
+       {"Checking for findstr.exe!", path_hint}},
       {"sort",
        {"dir > check_01.txt", "del /q check_*.txt", "dir *. > check_01.txt",
         "sort check_01.txt /o check_02.txt"},
-       "check_02.txt", 2,
-       {"Checking for sort.exe", "It is probably necessary to set the system path to the program."}},
+       "check_02.txt",
+       2,
+       {"Checking for sort.exe",
+        "It is probably necessary to set the system path to the program."}},
   };
 }
 

@@ -16,7 +16,9 @@ std::size_t find_folded(std::string_view line, std::string_view part) {
   return std::string_view::npos;
 }
 
-bool only_blanks(std::string_view text) { return text.find_first_not_of(' ') == std::string_view::npos; }
+bool only_blanks(std::string_view text) {
+  return text.find_first_not_of(' ') == std::string_view::npos;
+}
 
 }  // namespace
 
@@ -33,4 +35,6 @@ bool is_body_line(std::string_view line) {
   return tag < body - 1 && only_blanks(line.substr(tag + 1, body - tag - 1));
 }
 
-bool holds_body_end(std::string_view line) { return find_folded(line, "</body>") != std::string_view::npos; }
+bool holds_body_end(std::string_view line) {
+  return find_folded(line, "</body>") != std::string_view::npos;
+}

@@ -11,12 +11,12 @@ TEST(BodyLine, FindsTheLineThatOpensTheBody) {
       {"<br><body>", true},
       {"<BR><BODY bgcolor=white>", true},
       {"<body>", true},
-      {"<br><   body>", true},           // only blanks between "<" and "body"
-      {"<br>< \tbody>", false},          // a tab is not a blank
-      {"<br></body>", false},            // "/" stands between
-      {"<br>somebody said", false},      // "body" inside text
+      {"<br><   body>", true},             // only blanks between "<" and "body"
+      {"<br>< \tbody>", false},            // a tab is not a blank
+      {"<br></body>", false},              // "/" stands between
+      {"<br>somebody said", false},        // "body" inside text
       {"<br><title>body</title>", false},  // the next "<" comes after "body"
-      {"body <br>", false},              // no "<" before "body"
+      {"body <br>", false},                // no "<" before "body"
       {"<br>no tag here", false},
       {"", false},
   };

@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "render/page_renderer.h"
-#include "files/quoted_record.h"
-#include "test_support/temp_folder.h"
-#include "files/text.h"
 #include "files/program_folder.h"
+#include "files/quoted_record.h"
+#include "files/text.h"
+#include "render/page_renderer.h"
+#include "test_support/temp_folder.h"
 
 namespace {
 
@@ -78,10 +78,11 @@ RebuiltPage unrender(const std::string& page, const Lines& lines) {
       std::string joined = text.back();
       text.pop_back();
       std::string id = m[1], word = m[2], number, next;
-      rebuilt.records.push_back(format_record(
-          {page, right_align(std::to_string(text.size() + 1), 10),
-           right_align(std::to_string(joined.size() + 1), 6), word, id}));
-      if (starts_with(lines[i + 1], "<span hidden id=")) read_link_list(lines, ++i, number, next, rebuilt.group);
+      rebuilt.records.push_back(
+          format_record({page, right_align(std::to_string(text.size() + 1), 10),
+                         right_align(std::to_string(joined.size() + 1), 6), word, id}));
+      if (starts_with(lines[i + 1], "<span hidden id="))
+        read_link_list(lines, ++i, number, next, rebuilt.group);
       append_record(rebuilt.records.back() += ",", {number, next});
       text.push_back(joined + word + lines[++i]);
     } else {
@@ -117,7 +118,8 @@ void expect_run_renders_again(const std::string& run) {
     sorted.push_back(name);
   }
   tmp.write("group_page_all_sort.txt", crlf_joined(sorted));
-  for (const auto& [group, list] : lists) tmp.write("wrd_24_" + std::to_string(group) + ".txt", crlf_joined(list));
+  for (const auto& [group, list] : lists)
+    tmp.write("wrd_24_" + std::to_string(group) + ".txt", crlf_joined(list));
 
   ProgramFolder folder(tmp.path());
   for (const auto& [group, list] : lists) {

@@ -3,11 +3,11 @@
 #include <string>
 #include <string_view>
 
+#include "files/line_file.h"
+#include "files/text.h"
 #include "render/page_files.h"
 #include "render/page_renderer.h"
-#include "files/line_file.h"
 #include "shell/listing.h"
-#include "files/text.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "files/program_folder.h"
 #include "files/quoted_record.h"
 #include "test_support/scripted_console.h"
 #include "test_support/temp_folder.h"
-#include "files/program_folder.h"
 
 namespace {
 
@@ -52,7 +52,8 @@ TEST_F(GroupRendering, RenderedPageReplacesThePreparedOneWhichIsKept) {
   render_group(run_, shell_, 2);
   EXPECT_EQ(tmp_.read("page_02_01.htm"), prepared_page);
   EXPECT_EQ(tmp_.read("page_02.htm"), tmp_.read("page_02_02.htm"));
-  EXPECT_NE(tmp_.read("page_02.htm").find("<a href=\"i_2.htm#id00000001\">i</a>,"), std::string::npos);
+  EXPECT_NE(tmp_.read("page_02.htm").find("<a href=\"i_2.htm#id00000001\">i</a>,"),
+            std::string::npos);
 }
 
 TEST_F(GroupRendering, PreparationMakesTheWorkFolderWithTheLists) {

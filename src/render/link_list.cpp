@@ -9,7 +9,8 @@ namespace {
 class Decimal {
  public:
   explicit Decimal(long long value) {
-    size_ = static_cast<std::size_t>(std::to_chars(digits_, digits_ + sizeof digits_, value).ptr - digits_);
+    size_ = static_cast<std::size_t>(std::to_chars(digits_, digits_ + sizeof digits_, value).ptr -
+                                     digits_);
   }
   std::string_view text() const { return {digits_, size_}; }
 

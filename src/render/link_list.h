@@ -11,9 +11,9 @@
 
 struct ListedOccurrence {
   std::string_view id;
-  long long number = 0;          // occurrence number of the word, from 1
-  long long last_on_page = 0;    // occurrence number of its last one on this page
-  std::string_view next_page;    // empty when no later page holds the word
+  long long number = 0;        // occurrence number of the word, from 1
+  long long last_on_page = 0;  // occurrence number of its last one on this page
+  std::string_view next_page;  // empty when no later page holds the word
   int group = 0;
 };
 

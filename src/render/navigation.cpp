@@ -14,7 +14,8 @@ void write_navigation(LineWriter& out, const Neighbours& targets, NavigationPlac
   out.write("<br>");
   if (!targets.before.empty()) out.write(link_line(targets.before, "> Before </a> "));
   if (!targets.next.empty()) {
-    out.write(link_line(targets.next, place == NavigationPlace::top ? "> Next </a> " : "> Next </a>"));
+    out.write(
+        link_line(targets.next, place == NavigationPlace::top ? "> Next </a> " : "> Next </a>"));
   }
   out.write("<a href=\"files_list.htm\"> Content </a><br>");
 }

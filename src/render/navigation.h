@@ -2,8 +2,8 @@
 // line that closes the body (bottom) of a rendered page.
 #pragma once
 
-#include "render/page_neighbours.h"
 #include "files/line_file.h"
+#include "render/page_neighbours.h"
 
 enum class NavigationPlace { top, bottom };
 

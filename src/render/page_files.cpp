@@ -2,7 +2,9 @@
 
 namespace {
 
-std::string page_stem(std::string_view page) { return std::string(page.substr(0, page.find(".htm"))); }
+std::string page_stem(std::string_view page) {
+  return std::string(page.substr(0, page.find(".htm")));
+}
 
 }  // namespace
 

@@ -12,8 +12,8 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "render/occurrence_record.h"
 #include "files/line_file.h"
+#include "render/occurrence_record.h"
 
 class PageLastOccurrences {
  public:

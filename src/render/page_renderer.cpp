@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 
+#include "files/line_file.h"
 #include "render/body_line.h"
 #include "render/link_list.h"
 #include "render/navigation.h"
@@ -10,7 +11,6 @@
 #include "render/page_files.h"
 #include "render/page_last_occurrences.h"
 #include "render/page_neighbours.h"
-#include "files/line_file.h"
 
 namespace {
 
@@ -23,7 +23,8 @@ std::string_view bytes_of(std::string_view line, long long first, long long last
   if (first < 1) first = 1;
   if (last > size) last = size;
   if (last < first) return {};
-  return line.substr(static_cast<std::size_t>(first - 1), static_cast<std::size_t>(last - first + 1));
+  return line.substr(static_cast<std::size_t>(first - 1),
+                     static_cast<std::size_t>(last - first + 1));
 }
 
 class GroupRenderer {
@@ -150,7 +151,8 @@ void GroupRenderer::write_remainder() {
 
 }  // namespace
 
-void render_group_pages(ProgramFolder& folder, const RenderSettings& settings, const PageDone& page_done) {
+void render_group_pages(ProgramFolder& folder, const RenderSettings& settings,
+                        const PageDone& page_done) {
   GroupRenderer renderer(folder, settings, page_done);
   LineReader list(folder, occurrence_list_name(settings.group));
   OccurrenceParser parser;

@@ -15,8 +15,8 @@
 #include <functional>
 #include <string>
 
-#include "html/highlight.h"
 #include "files/program_folder.h"
+#include "html/highlight.h"
 
 struct RenderSettings {
   HighlightStyle style;
@@ -29,4 +29,5 @@ using PageDone = std::function<void(const std::string& page)>;
 // Reads "wrd_24_" + group + ".txt" (the group's occurrence list) and
 // "group_page_all_sort.txt" (the sorted page list, for Before and Next). An
 // empty or missing occurrence list renders nothing.
-void render_group_pages(ProgramFolder& folder, const RenderSettings& settings, const PageDone& page_done);
+void render_group_pages(ProgramFolder& folder, const RenderSettings& settings,
+                        const PageDone& page_done);

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "files/quoted_record.h"
-#include "test_support/temp_folder.h"
-#include "files/text.h"
 #include "files/program_folder.h"
+#include "files/quoted_record.h"
+#include "files/text.h"
+#include "test_support/temp_folder.h"
 
 namespace {
 
@@ -46,7 +46,8 @@ Lines crlf_lines(const std::string& bytes) {
 // A prepared page: head, body line, the text lines, closing lines. The text
 // lines are lines 7, 8, ...
 Lines prepared(const Lines& text) {
-  Lines page = {"<br><html>", "<br><head>", "<br><title>", "<br></title>", "<br></head>", "<br><body>"};
+  Lines page = {"<br><html>",   "<br><head>",  "<br><title>",
+                "<br></title>", "<br></head>", "<br><body>"};
   page.insert(page.end(), text.begin(), text.end());
   page.push_back("<br></body>");
   page.push_back("<br></html>");
@@ -58,7 +59,8 @@ Lines prepared(const Lines& text) {
 // with its anchor "{n}" (last on the page), "{n>m}" (jump to m) plus
 // " >>page" when a later page holds the word.
 Lines summary(const Lines& lines) {
-  static const std::regex span(R"re(<span id="[^"]*" type = "text/javascript"ondblclick = .*>(.*)</span>)re");
+  static const std::regex span(
+      R"re(<span id="[^"]*" type = "text/javascript"ondblclick = .*>(.*)</span>)re");
   static const std::regex jump(R"re(\((\d+)\)\(<a href="#id\d+_(\d+)">(&gt;)?</a>,?)re");
   static const std::regex next_page(R"re(<a href="([^#]*)#id\d+">&gt;&gt;\)</a></span>)re");
   static const std::regex link(R"re(<a href="([^"]*)"> (Before|Next) </a> ?)re");
@@ -106,13 +108,16 @@ class PageRendering : public ::testing::Test {
     tmp_.write("wrd_24_" + std::to_string(group) + ".txt", crlf_joined(records));
   }
 
-  void sorted_pages(const Lines& pages) { tmp_.write("group_page_all_sort.txt", crlf_joined(pages)); }
+  void sorted_pages(const Lines& pages) {
+    tmp_.write("group_page_all_sort.txt", crlf_joined(pages));
+  }
 
   // Renders the group; returns the pages reported done, in order.
   Lines render(int group, bool find_word = true) {
     Lines done;
     RenderSettings settings{{"red", "140%", find_word}, group};
-    render_group_pages(folder_, settings, [&done](const std::string& page) { done.push_back(page); });
+    render_group_pages(folder_, settings,
+                       [&done](const std::string& page) { done.push_back(page); });
     return done;
   }
 
@@ -137,10 +142,11 @@ const Lines full_script = {
 };
 
 TEST_F(PageRendering, WorkedExampleByteForByte) {
-  Lines head = {"<br><html>", "<br><head>", "<br><title>", "<br>The river", "<br></title>",
-                "<br></head>", "<br><meta name=x>"};
+  Lines head = {"<br><html>",   "<br><head>",  "<br><title>",      "<br>The river",
+                "<br></title>", "<br></head>", "<br><meta name=x>"};
   Lines source = head;
-  source.insert(source.end(), {"<br><body>", "<br>The river runs.", "<br>", "<br></body>", "<br></html>"});
+  source.insert(source.end(),
+                {"<br><body>", "<br>The river runs.", "<br>", "<br></body>", "<br></html>"});
   page("page_002.htm", source);
   sorted_pages({"page_001.htm", "page_002.htm", "page_003.htm"});
   occurrences(1, {{"page_002.htm", 9, 9, "river", "id00000042", 3, ""}});
@@ -149,29 +155,31 @@ TEST_F(PageRendering, WorkedExampleByteForByte) {
 
   Lines expected = head;
   expected.insert(expected.end(), full_script.begin(), full_script.end());
-  expected.insert(expected.end(), {
-      "<br>",
-      R"(<a href="page_001.htm"> Before </a> )",
-      R"(<a href="page_003.htm"> Next </a> )",
-      R"(<a href="files_list.htm"> Content </a><br>)",
-      "<br><body>",
-      "<br>The ",
-      R"(<span id="id00000042" type = "text/javascript"ondblclick = "window.open('page_002.htm#id00000042'); window.event.cancelbubble = true;">river</span>)",
-      R"(<span hidden id="id00000042">)",
-      R"((3)(<a href="#id00000042_3"></a>)",
-      R"(<a href="i_1.htm#id00000042">i</a>,)",
-      R"(<a href="s_1.htm#id00000042_3">s</a>,)",
-      R"(<a href="files_list.htm">c)</a></span>)",
-      R"(<span id="id00000042_3"></span>)",
-      " runs.",
-      "<br>",
-      "<br>",
-      R"(<a href="page_001.htm"> Before </a> )",
-      R"(<a href="page_003.htm"> Next </a>)",
-      R"(<a href="files_list.htm"> Content </a><br>)",
-      "<br></body>",
-      "<br></html>",
-  });
+  expected.insert(
+      expected.end(),
+      {
+          "<br>",
+          R"(<a href="page_001.htm"> Before </a> )",
+          R"(<a href="page_003.htm"> Next </a> )",
+          R"(<a href="files_list.htm"> Content </a><br>)",
+          "<br><body>",
+          "<br>The ",
+          R"(<span id="id00000042" type = "text/javascript"ondblclick = "window.open('page_002.htm#id00000042'); window.event.cancelbubble = true;">river</span>)",
+          R"(<span hidden id="id00000042">)",
+          R"((3)(<a href="#id00000042_3"></a>)",
+          R"(<a href="i_1.htm#id00000042">i</a>,)",
+          R"(<a href="s_1.htm#id00000042_3">s</a>,)",
+          R"(<a href="files_list.htm">c)</a></span>)",
+          R"(<span id="id00000042_3"></span>)",
+          " runs.",
+          "<br>",
+          "<br>",
+          R"(<a href="page_001.htm"> Before </a> )",
+          R"(<a href="page_003.htm"> Next </a>)",
+          R"(<a href="files_list.htm"> Content </a><br>)",
+          "<br></body>",
+          "<br></html>",
+      });
   EXPECT_EQ(rendered("page_002_02.htm"), expected);
   // The prepared page itself is left for the caller to replace.
   EXPECT_EQ(tmp_.read("page_002.htm"), crlf_joined(source));
@@ -196,10 +204,11 @@ TEST_F(PageRendering, OccurrenceInTheMiddleOfAPage) {
   auto at = std::search(out.begin(), out.end(), third.begin(), third.end());
   ASSERT_NE(at, out.end());
   EXPECT_EQ(at[third.size()], " and ");
-  EXPECT_EQ(summary(out), (Lines{"<br><html>", "<br><head>", "<br><title>", "<br></title>", "<br></head>",
-                                 "SCRIPT", "NAV(,page_009.htm)", "<br><body>", "<br>", "[river]",
-                                 "{3>4 >>page_009.htm}", " and ", "[river]", "{4 >>page_009.htm}", "",
-                                 "NAV(,page_009.htm)", "<br></body>", "<br></html>"}));
+  EXPECT_EQ(summary(out),
+            (Lines{"<br><html>", "<br><head>", "<br><title>", "<br></title>", "<br></head>",
+                   "SCRIPT", "NAV(,page_009.htm)", "<br><body>", "<br>", "[river]",
+                   "{3>4 >>page_009.htm}", " and ", "[river]", "{4 >>page_009.htm}", "",
+                   "NAV(,page_009.htm)", "<br></body>", "<br></html>"}));
 }
 
 TEST_F(PageRendering, WordsOnOneLineTouchingApartAndAtTheLineEnds) {
@@ -211,12 +220,35 @@ TEST_F(PageRendering, WordsOnOneLineTouchingApartAndAtTheLineEnds) {
                   {"page_01.htm", 8, 8, "cd", "id4", 1, ""},
                   {"page_01.htm", 8, 11, "ef", "id5", 1, ""}});
   render(1);
-  EXPECT_EQ(summary(rendered("page_01_02.htm")),
-            (Lines{"<br><html>", "<br><head>", "<br><title>", "<br></title>", "<br></head>", "SCRIPT",
-                   "NAV(,)", "<br><body>",
-                   "", "[river]", "{1}", " ", "[flows]", "{1}", "",        // column 1, ends its line
-                   "<br>", "[ab,]", "{1}", "", "[cd]", "{1}", " ", "[ef]", "{1}", "!",  // touching, apart
-                   "<br>plain line", "NAV(,)", "<br></body>", "<br></html>"}));
+  EXPECT_EQ(summary(rendered("page_01_02.htm")), (Lines{"<br><html>",
+                                                        "<br><head>",
+                                                        "<br><title>",
+                                                        "<br></title>",
+                                                        "<br></head>",
+                                                        "SCRIPT",
+                                                        "NAV(,)",
+                                                        "<br><body>",
+                                                        "",
+                                                        "[river]",
+                                                        "{1}",
+                                                        " ",
+                                                        "[flows]",
+                                                        "{1}",
+                                                        "",  // column 1, ends its line
+                                                        "<br>",
+                                                        "[ab,]",
+                                                        "{1}",
+                                                        "",
+                                                        "[cd]",
+                                                        "{1}",
+                                                        " ",
+                                                        "[ef]",
+                                                        "{1}",
+                                                        "!",  // touching, apart
+                                                        "<br>plain line",
+                                                        "NAV(,)",
+                                                        "<br></body>",
+                                                        "<br></html>"}));
 }
 
 TEST_F(PageRendering, GroupsHandOverAtPageEnds) {
@@ -243,14 +275,16 @@ TEST_F(PageRendering, GroupsHandOverAtPageEnds) {
   // The last page of group 1 keeps its remainder and closing lines.
   EXPECT_EQ(summary(rendered("page_02_02.htm")),
             page_of({"NAV(page_01.htm,page_03.htm)", "<br><body>", "<br>x", "<br>", "[three]",
-                     "{1 >>page_03.htm}", "", "NAV(page_01.htm,page_03.htm)", "<br></body>", "<br></html>"}));
+                     "{1 >>page_03.htm}", "", "NAV(page_01.htm,page_03.htm)", "<br></body>",
+                     "<br></html>"}));
   // The first page of group 2 starts at its own first line; links name group 2.
   Lines third = rendered("page_03_02.htm");
-  EXPECT_EQ(summary(third), (Lines{"<br><html>", "SCRIPT", "NAV(page_02.htm,)", "<br><body>", "<br>",
-                                   "[four]", "{1}", " ", "[five]", "{2}", "", "NAV(page_02.htm,)",
-                                   "<br></body>"}));
+  EXPECT_EQ(summary(third),
+            (Lines{"<br><html>", "SCRIPT", "NAV(page_02.htm,)", "<br><body>", "<br>", "[four]",
+                   "{1}", " ", "[five]", "{2}", "", "NAV(page_02.htm,)", "<br></body>"}));
   EXPECT_NE(std::find(third.begin(), third.end(), R"(<a href="i_2.htm#id4">i</a>,)"), third.end());
-  EXPECT_NE(std::find(third.begin(), third.end(), R"(<a href="s_2.htm#id3_2">s</a>,)"), third.end());
+  EXPECT_NE(std::find(third.begin(), third.end(), R"(<a href="s_2.htm#id3_2">s</a>,)"),
+            third.end());
 }
 
 TEST_F(PageRendering, PagesWithoutWordsAreLeftAsTheyAre) {
@@ -303,16 +337,17 @@ TEST_F(PageRendering, EmptyGroupWritesNothing) {
 TEST_F(PageRendering, WithoutWordFindingTheScriptHasTenLinesAndNoLists) {
   page("page_01.htm", prepared({"<br>alpha beta"}));
   sorted_pages({"page_01.htm"});
-  occurrences(1, {{"page_01.htm", 7, 5, "alpha", "id1", 1, ""}, {"page_01.htm", 7, 11, "beta", "id2", 1, ""}});
+  occurrences(1, {{"page_01.htm", 7, 5, "alpha", "id1", 1, ""},
+                  {"page_01.htm", 7, 11, "beta", "id2", 1, ""}});
   render(1, false);
   Lines out = rendered("page_01_02.htm");
   Lines script(out.begin() + 5, out.begin() + 15);
   Lines expected = full_script;
   expected.erase(expected.begin() + 7);
   EXPECT_EQ(script, expected);
-  EXPECT_EQ(summary(out), (Lines{"<br><html>", "<br><head>", "<br><title>", "<br></title>", "<br></head>",
-                                 "SCRIPT", "NAV(,)", "<br><body>", "<br>", "[alpha]", " ", "[beta]", "",
-                                 "NAV(,)", "<br></body>", "<br></html>"}));
+  EXPECT_EQ(summary(out), (Lines{"<br><html>", "<br><head>", "<br><title>", "<br></title>",
+                                 "<br></head>", "SCRIPT", "NAV(,)", "<br><body>", "<br>", "[alpha]",
+                                 " ", "[beta]", "", "NAV(,)", "<br></body>", "<br></html>"}));
 }
 
 TEST_F(PageRendering, ExactPagesListWordGetsNoList) {
@@ -322,7 +357,8 @@ TEST_F(PageRendering, ExactPagesListWordGetsNoList) {
                   {"page_01.htm", 7, 16, "pages_list", "id1", 2, ""}});
   render(1);
   Lines out = summary(rendered("page_01_02.htm"));
-  EXPECT_EQ(Lines(out.begin() + 8, out.begin() + 13), (Lines{"<br>", "[Pages_list]", " ", "[pages_list]", "{2}"}));
+  EXPECT_EQ(Lines(out.begin() + 8, out.begin() + 13),
+            (Lines{"<br>", "[Pages_list]", " ", "[pages_list]", "{2}"}));
 }
 
 // The last occurrence on a page is judged by the records' page fields only: a
@@ -333,8 +369,9 @@ TEST_F(PageRendering, LastOccurrenceOnAPageIgnoresPageNamesInWords) {
   sorted_pages({"page_03.htm", "page_04.htm"});
   occurrences(1, {{"page_03.htm", 7, 9, "page_03.htm", "id7", 1, "page_04.htm"},
                   {"page_04.htm", 7, 5, "page_03.htm", "id7", 2, ""}});
-  tmp_.write("id7.txt", crlf_joined({R"("page_03.htm","         7","     9","page_03.htm","id7")",
-                                     R"("page_04.htm","         7","     5","page_03.htm","id7")"}));
+  tmp_.write("id7.txt",
+             crlf_joined({R"("page_03.htm","         7","     9","page_03.htm","id7")",
+                          R"("page_04.htm","         7","     5","page_03.htm","id7")"}));
   render(1);
   EXPECT_EQ(summary(rendered("page_03_02.htm"))[10], "{1 >>page_04.htm}");
   EXPECT_EQ(summary(rendered("page_04_02.htm"))[10], "{2}");

@@ -141,7 +141,8 @@ std::optional<ForLoop> parse_for_loop(std::string_view tail) {
 Command substitute(const Command& command, std::string_view variable, std::string_view value) {
   Command result = command;
   result.verb = replace_all(command.verb, variable, value);
-  for (auto& argument : result.arguments) argument.text = replace_all(argument.text, variable, value);
+  for (auto& argument : result.arguments)
+    argument.text = replace_all(argument.text, variable, value);
   for (auto& redirection : result.redirections) {
     redirection.target = replace_all(redirection.target, variable, value);
   }

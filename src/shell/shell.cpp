@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include "files/text.h"
 #include "shell/command_line.h"
 #include "shell/shell_commands.h"
 #include "shell/shell_paths.h"
-#include "files/text.h"
 #include "shell/wildcard.h"
 
 namespace {
@@ -16,10 +16,10 @@ struct Verb {
 };
 
 constexpr Verb verbs[] = {
-    {"dir", run_dir},     {"copy", run_copy},     {"del", run_del},         {"erase", run_del},
-    {"md", run_md},       {"mkdir", run_md},      {"rd", run_rd},           {"rmdir", run_rd},
-    {"rename", run_rename}, {"ren", run_rename},  {"cd", run_cd},           {"chdir", run_cd},
-    {"chcp", run_chcp},   {"find", run_find},     {"findstr", run_findstr}, {"sort", run_sort},
+    {"dir", run_dir},       {"copy", run_copy},  {"del", run_del},         {"erase", run_del},
+    {"md", run_md},         {"mkdir", run_md},   {"rd", run_rd},           {"rmdir", run_rd},
+    {"rename", run_rename}, {"ren", run_rename}, {"cd", run_cd},           {"chdir", run_cd},
+    {"chcp", run_chcp},     {"find", run_find},  {"findstr", run_findstr}, {"sort", run_sort},
 };
 
 CommandHandler handler_of(std::string_view verb) {
@@ -123,4 +123,6 @@ void run_chcp(ShellContext& context, const std::vector<Token>& arguments) {
   context.out.line("Active code page: 65001");
 }
 
-void Shell::run_command(std::string_view line) { execute(folder_, console_, parse_command_line(line)); }
+void Shell::run_command(std::string_view line) {
+  execute(folder_, console_, parse_command_line(line));
+}

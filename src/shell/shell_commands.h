@@ -7,10 +7,10 @@
 #include <string_view>
 #include <vector>
 
-#include "shell/command_line.h"
 #include "console/console.h"
-#include "shell/shell_output.h"
 #include "files/program_folder.h"
+#include "shell/command_line.h"
+#include "shell/shell_output.h"
 
 struct ShellContext {
   ProgramFolder& folder;

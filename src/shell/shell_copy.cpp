@@ -2,9 +2,9 @@
 // (several files onto one file are joined). Existing targets are replaced.
 #include <set>
 
+#include "files/text.h"
 #include "shell/shell_commands.h"
 #include "shell/shell_paths.h"
-#include "files/text.h"
 
 namespace fs = std::filesystem;
 
@@ -32,10 +32,17 @@ void report(ShellContext& context, int copied) {
 std::optional<Sources> collect_sources(ShellContext& context, std::string_view operand) {
   Selection selection = select(context.folder, operand);
   switch (selection.status) {
-    case Selection::Status::outside: context.error(shell_message::access_denied); return {};
-    case Selection::Status::missing_folder: context.error(shell_message::path_not_found); return {};
-    case Selection::Status::missing_entry: context.error(shell_message::file_not_found); return {};
-    case Selection::Status::ok: break;
+    case Selection::Status::outside:
+      context.error(shell_message::access_denied);
+      return {};
+    case Selection::Status::missing_folder:
+      context.error(shell_message::path_not_found);
+      return {};
+    case Selection::Status::missing_entry:
+      context.error(shell_message::file_not_found);
+      return {};
+    case Selection::Status::ok:
+      break;
   }
   Sources sources;
   if (selection.name) {
@@ -44,7 +51,8 @@ std::optional<Sources> collect_sources(ShellContext& context, std::string_view o
   }
   sources.show_names = true;
   for (const auto& entry : selected_entries(context.folder, selection, true)) {
-    sources.files.push_back({selection.folder / host_path(entry.name), selection.prefix + entry.name});
+    sources.files.push_back(
+        {selection.folder / host_path(entry.name), selection.prefix + entry.name});
   }
   if (sources.files.empty()) {
     context.error(shell_message::file_not_found);
@@ -81,7 +89,8 @@ std::string numbered_name(const std::string& name, int number) {
 // such names apart.
 class FolderCopy {
  public:
-  FolderCopy(ShellContext& context, fs::path folder) : context_(context), folder_(std::move(folder)) {}
+  FolderCopy(ShellContext& context, fs::path folder)
+      : context_(context), folder_(std::move(folder)) {}
 
   bool copy(const Source& source) {
     std::string name = host_text(source.host.filename());
@@ -161,13 +170,13 @@ int copy_to_file(ShellContext& context, const Sources& sources, const fs::path& 
 
 void run_copy(ShellContext& context, const std::vector<Token>& arguments) {
   std::vector<std::string> switches, operands;
-  if (!read_arguments(context.console, arguments, {"y", "-y", "b", "v"}, switches, operands)) return;
+  if (!read_arguments(context.console, arguments, {"y", "-y", "b", "v"}, switches, operands))
+    return;
   if (operands.empty() || operands.size() > 2) return context.error(shell_message::syntax_error);
   auto sources = collect_sources(context, operands[0]);
-  auto destination = sources ? find_destination(context, operands.size() > 1 ? operands[1] : "")
-                             : std::nullopt;
+  auto destination =
+      sources ? find_destination(context, operands.size() > 1 ? operands[1] : "") : std::nullopt;
   if (!sources || !destination) return report(context, 0);
-  report(context, destination->is_folder
-                      ? copy_into_folder(context, *sources, destination->host)
-                      : copy_to_file(context, *sources, destination->host));
+  report(context, destination->is_folder ? copy_into_folder(context, *sources, destination->host)
+                                         : copy_to_file(context, *sources, destination->host));
 }

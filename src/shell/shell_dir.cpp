@@ -4,9 +4,9 @@
 #include <ctime>
 #include <functional>
 
+#include "files/text.h"
 #include "shell/shell_commands.h"
 #include "shell/shell_paths.h"
-#include "files/text.h"
 
 namespace fs = std::filesystem;
 
@@ -110,7 +110,8 @@ void walk(ShellContext& context, const Selection& selection,
 bool list_bare_recursive(ShellContext& context, const Selection& selection) {
   bool any = false;
   walk(context, selection, [&](const Selection& at, const std::vector<FolderEntry>& entries) {
-    for (const auto& entry : entries) context.out.line(host_text(at.folder / host_path(entry.name)));
+    for (const auto& entry : entries)
+      context.out.line(host_text(at.folder / host_path(entry.name)));
     any = any || !entries.empty();
   });
   return any;
@@ -149,15 +150,19 @@ bool list_plain(ShellContext& context, const DirOptions& options, const Selectio
 
 void list_operand(ShellContext& context, const DirOptions& options, std::string_view operand) {
   Selection selection = select(context.folder, operand);
-  if (selection.status == Selection::Status::outside) return context.error(shell_message::access_denied);
+  if (selection.status == Selection::Status::outside)
+    return context.error(shell_message::access_denied);
   if (selection.status == Selection::Status::missing_folder) {
     return context.error(shell_message::path_not_found);
   }
   bool listed = false;
   if (selection.status == Selection::Status::ok || options.recursive) {
-    if (!options.recursive) listed = list_plain(context, options, selection);
-    else if (options.bare) listed = list_bare_recursive(context, selection);
-    else listed = list_long_recursive(context, selection);
+    if (!options.recursive)
+      listed = list_plain(context, options, selection);
+    else if (options.bare)
+      listed = list_bare_recursive(context, selection);
+    else
+      listed = list_long_recursive(context, selection);
   }
   if (!listed) context.error(shell_message::listing_empty);
 }

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "test_support/shell_fixture.h"
 #include "files/text.h"
+#include "test_support/shell_fixture.h"
 
 namespace {
 
@@ -23,20 +23,34 @@ TEST(ShellDir, BareListingsNameOneEntryPerLine) {
   } cases[] = {
       // The folder test matches by containment: htm_in_old answers "htm_in".
       {{"htm_in_old/", "txt_in/a.txt", "a.txt", "Makefile", "wrd_24/"},
-       "dir /b *. > dir_01.txt", "dir_01.txt", {"htm_in_old", "Makefile", "txt_in", "wrd_24"}},
+       "dir /b *. > dir_01.txt",
+       "dir_01.txt",
+       {"htm_in_old", "Makefile", "txt_in", "wrd_24"}},
       {{"txt_in/Report 2024.txt", "txt_in/b.TXT", "txt_in/c.htm", "txt_in/d.txt.bak"},
-       "dir /b  txt_in\\*.txt > txt_file.txt", "txt_file.txt", {"b.TXT", "Report 2024.txt"}},
+       "dir /b  txt_in\\*.txt > txt_file.txt",
+       "txt_file.txt",
+       {"b.TXT", "Report 2024.txt"}},
       {{"txt_in/x.txt"}, "dir /b TXT_IN\\*.txt  > txt_file.list", "txt_file.list", {"x.txt"}},
       // The redirection target exists before the listing is made.
-      {{"b.txt", "A.txt", "c.list"}, "dir /b *.txt > dir_01.txt", "dir_01.txt",
+      {{"b.txt", "A.txt", "c.list"},
+       "dir /b *.txt > dir_01.txt",
+       "dir_01.txt",
        {"A.txt", "b.txt", "dir_01.txt"}},
       {{"page_10.htm", "Page_02.htm", "page_1.htm", "f_promote.htm"},
-       "dir /b page_*.htm > dir_02.txt", "dir_02.txt", {"Page_02.htm", "page_1.htm", "page_10.htm"}},
-      {{"b.htm", "A.htm", "a.htm", "_x.htm"}, "dir /b *.htm > d.txt", "d.txt",
+       "dir /b page_*.htm > dir_02.txt",
+       "dir_02.txt",
+       {"Page_02.htm", "page_1.htm", "page_10.htm"}},
+      {{"b.htm", "A.htm", "a.htm", "_x.htm"},
+       "dir /b *.htm > d.txt",
+       "d.txt",
        {"_x.htm", "A.htm", "a.htm", "b.htm"}},
       {{"htm_in/f_promote.htm", "htm_in/b.html", "htm_in/a.htm", "htm_in/z.txt"},
-       "dir /b htm_in\\*.htm* > dir_02.txt", "dir_02.txt", {"a.htm", "b.html", "f_promote.htm"}},
-      {{"htm_out/a.htm", "htm_out/sub/"}, "dir /b htm_out\\*.* > dir_01.txt", "dir_01.txt",
+       "dir /b htm_in\\*.htm* > dir_02.txt",
+       "dir_02.txt",
+       {"a.htm", "b.html", "f_promote.htm"}},
+      {{"htm_out/a.htm", "htm_out/sub/"},
+       "dir /b htm_out\\*.* > dir_01.txt",
+       "dir_01.txt",
        {"a.htm", "sub"}},
       {{"x.txt"}, "dir /b *.xyz > dir_01.txt", "dir_01.txt", {}},
   };
@@ -115,11 +129,15 @@ TEST(ShellDir, RecursiveBareListingGivesFullPathsThatResolveLowerCased) {
 TEST(ShellDir, MessagesGoToTheConsoleNeverIntoTheListing) {
   check_cases({
       {{"x.txt"}, "dir /b *.xyz > dir_01.txt", {"dir_01.txt", "x.txt"}, {"File Not Found"}},
-      {{}, "dir /b nosuch\\*.txt > dir_01.txt", {"dir_01.txt"},
+      {{},
+       "dir /b nosuch\\*.txt > dir_01.txt",
+       {"dir_01.txt"},
        {"The system cannot find the path specified."}},
       {{}, "dir /x > dir_01.txt", {"dir_01.txt"}, {"Invalid switch - /x"}},
-      {{"htm_wrk/a.htm", "htm_wrk/B.htm", "htm_wrk/c.txt"}, "dir /b htm_wrk\\*.htm",
-       {"htm_wrk/", "htm_wrk/B.htm", "htm_wrk/a.htm", "htm_wrk/c.txt"}, {"a.htm", "B.htm"}},
+      {{"htm_wrk/a.htm", "htm_wrk/B.htm", "htm_wrk/c.txt"},
+       "dir /b htm_wrk\\*.htm",
+       {"htm_wrk/", "htm_wrk/B.htm", "htm_wrk/a.htm", "htm_wrk/c.txt"},
+       {"a.htm", "B.htm"}},
   });
   ShellSandbox box;
   box.run("dir /b *.xyz > dir_01.txt");

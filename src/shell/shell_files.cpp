@@ -1,7 +1,7 @@
 // del, md, rd and rename.
+#include "files/text.h"
 #include "shell/shell_commands.h"
 #include "shell/shell_paths.h"
-#include "files/text.h"
 
 namespace fs = std::filesystem;
 
@@ -19,17 +19,20 @@ void delete_file(ShellContext& context, const fs::path& host) {
 void delete_operand(ShellContext& context, std::string_view operand) {
   Selection selection = select(context.folder, operand);
   switch (selection.status) {
-    case Selection::Status::outside: return context.error(shell_message::access_denied);
-    case Selection::Status::missing_folder: return context.error(shell_message::path_not_found);
+    case Selection::Status::outside:
+      return context.error(shell_message::access_denied);
+    case Selection::Status::missing_folder:
+      return context.error(shell_message::path_not_found);
     case Selection::Status::missing_entry:
       return context.error(std::string(shell_message::could_not_find) + host_text(selection.host));
-    case Selection::Status::ok: break;
+    case Selection::Status::ok:
+      break;
   }
   if (selection.name) return delete_file(context, selection.host);
   std::vector<FolderEntry> entries = selected_entries(context.folder, selection, true);
   if (entries.empty()) {
-    std::string shown = selection.whole_folder() ? host_text(selection.folder / "*")
-                                                 : host_text(selection.host);
+    std::string shown =
+        selection.whole_folder() ? host_text(selection.folder / "*") : host_text(selection.host);
     return context.error(std::string(shell_message::could_not_find) + shown);
   }
   for (const auto& entry : entries) delete_file(context, selection.folder / host_path(entry.name));

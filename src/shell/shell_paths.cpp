@@ -22,9 +22,7 @@ bool names_program_folder(std::string_view operand) {
   return true;
 }
 
-std::size_t last_separator(std::string_view operand) {
-  return operand.find_last_of("\\/");
-}
+std::size_t last_separator(std::string_view operand) { return operand.find_last_of("\\/"); }
 
 Selection select_named(const ProgramFolder& folder, std::string_view operand) {
   Selection selection;
@@ -108,19 +106,22 @@ std::vector<FolderEntry> selected_entries(const ProgramFolder& folder, const Sel
                                           bool files_only) {
   std::vector<FolderEntry> entries =
       folder.list(selection.folder, [&](std::string_view name) { return selection.selects(name); });
-  entries.erase(std::remove_if(entries.begin(), entries.end(),
-                               [&](const FolderEntry& entry) { return files_only && entry.is_folder; }),
-                entries.end());
+  entries.erase(
+      std::remove_if(entries.begin(), entries.end(),
+                     [&](const FolderEntry& entry) { return files_only && entry.is_folder; }),
+      entries.end());
   if (selection.name) {
     // Case variants of the named entry stay apart: keep the one on disk.
-    auto exact = std::find_if(entries.begin(), entries.end(),
-                              [&](const FolderEntry& entry) { return entry.name == *selection.name; });
+    auto exact = std::find_if(entries.begin(), entries.end(), [&](const FolderEntry& entry) {
+      return entry.name == *selection.name;
+    });
     if (exact != entries.end()) return {*exact};
   }
   return entries;
 }
 
-fs::path entry_path(const ProgramFolder& folder, const fs::path& folder_host, std::string_view name) {
+fs::path entry_path(const ProgramFolder& folder, const fs::path& folder_host,
+                    std::string_view name) {
   auto found = folder.resolve(host_text(folder_host) + "/" + std::string(name));
   if (found && found->parent_path() == folder_host) return *found;
   return folder_host / host_path(name);

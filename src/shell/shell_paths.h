@@ -10,9 +10,9 @@
 #include <string_view>
 #include <vector>
 
-#include "shell/command_line.h"
 #include "console/console.h"
 #include "files/program_folder.h"
+#include "shell/command_line.h"
 
 // Splits arguments into lower-cased switches (without the "/") and operands,
 // both in line order. A switch outside `allowed` gets "Invalid switch - /X"
@@ -60,8 +60,8 @@ std::vector<FolderEntry> selected_entries(const ProgramFolder& folder, const Sel
 // The host path of `name` in `folder_host`: an existing entry whose name
 // equals it without regard to case (an exact match first), else the name as
 // given.
-std::filesystem::path entry_path(const ProgramFolder& folder, const std::filesystem::path& folder_host,
-                                 std::string_view name);
+std::filesystem::path entry_path(const ProgramFolder& folder,
+                                 const std::filesystem::path& folder_host, std::string_view name);
 
 bool exists(const ProgramFolder& folder, const std::filesystem::path& host);
 bool is_separator(char c);

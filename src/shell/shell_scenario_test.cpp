@@ -2,9 +2,9 @@
 // the phases read back.
 #include <gtest/gtest.h>
 
+#include "files/text.h"
 #include "shell/listing.h"
 #include "test_support/shell_fixture.h"
-#include "files/text.h"
 
 namespace {
 
@@ -19,14 +19,14 @@ TEST(ShellScenario, ToolChecksPassBesideTheProgramFile) {
   box.seed({"www.example.com.exe", "txt_in/a.txt", "check_07.txt"});
   box.run("cmd /c dir *. > check_01.txt");
   EXPECT_GE(count_non_blank_lines(box.folder, "check_01.txt"), 1);
-  run_all(box, {"dir > out_null.txt", "cmd /c for %i in (check_*.txt) do del /q %i >> out_null.txt",
-                "cmd /c dir > check_01.txt",
-                "cmd /c find /i \".exe\" check_01.txt >  check_02.txt"});
+  run_all(box,
+          {"dir > out_null.txt", "cmd /c for %i in (check_*.txt) do del /q %i >> out_null.txt",
+           "cmd /c dir > check_01.txt", "cmd /c find /i \".exe\" check_01.txt >  check_02.txt"});
   EXPECT_FALSE(box.temp.exists("check_07.txt"));
   EXPECT_GE(count_non_blank_lines(box.folder, "check_02.txt"), 2);
-  run_all(box, {"dir > out_null.txt", "cmd /c for %i in (check_*.txt) do del /q %i >> out_null.txt",
-                "cmd /c dir > check_01.txt",
-                "cmd /c findstr /i \".exe\" check_01.txt > check_02.txt"});
+  run_all(box,
+          {"dir > out_null.txt", "cmd /c for %i in (check_*.txt) do del /q %i >> out_null.txt",
+           "cmd /c dir > check_01.txt", "cmd /c findstr /i \".exe\" check_01.txt > check_02.txt"});
   EXPECT_GE(count_non_blank_lines(box.folder, "check_02.txt"), 1);
   run_all(box, {"dir > check_01.txt", "del /q check_*.txt", "dir *. > check_01.txt",
                 "sort check_01.txt /o check_02.txt"});
@@ -37,8 +37,8 @@ TEST(ShellScenario, ToolChecksPassBesideTheProgramFile) {
 TEST(ShellScenario, FindCheckFailsWithoutTheProgramFile) {
   ShellSandbox box;
   box.seed({"txt_in/a.txt"});
-  run_all(box, {"cmd /c dir > check_01.txt",
-                "cmd /c find /i \".exe\" check_01.txt >  check_02.txt"});
+  run_all(box,
+          {"cmd /c dir > check_01.txt", "cmd /c find /i \".exe\" check_01.txt >  check_02.txt"});
   EXPECT_LT(count_non_blank_lines(box.folder, "check_02.txt"), 2);
 }
 
@@ -55,7 +55,8 @@ TEST(ShellScenario, WorkFoldersAreClearedAndMade) {
   EXPECT_FALSE(box.temp.exists("htm_in"));
   box.run("md htm_in > out_null.list");
   box.run("md htm_in > out_null.list");
-  EXPECT_EQ(folders_listed_long(box.shell, {"htm_in", "txt_wrk"}), (std::vector<bool>{true, false}));
+  EXPECT_EQ(folders_listed_long(box.shell, {"htm_in", "txt_wrk"}),
+            (std::vector<bool>{true, false}));
   run_all(box, {"md txt_wrk > out_null.list", "md htm_wrk > out_null.list",
                 "copy txt_in\\*.txt txt_wrk\\ > out_null.list",
                 "rename \"txt_wrk\\a b.txt\" a_b.txt", "dir /b txt_wrk\\*.txt > txt_wrk.list"});
@@ -76,11 +77,13 @@ TEST(ShellScenario, CollectionLeavesOnlyTheDocumentBase) {
   for (const auto& line : box.lines_of("dir_02.txt")) {
     box.run("copy " + lower_ascii(line) + " htm_out\\ > out_null.list");
   }
-  run_all(box, {"copy files_list.htm htm_out\\ > out_null.list", "copy i_*.htm htm_out\\ > out_null.list",
-                "copy index.htm htm_out\\ > out_null.list", "copy s_*.htm htm_out\\ > out_null.list",
-                "del /q *.htm*", "del /q *.list"});
+  run_all(box,
+          {"copy files_list.htm htm_out\\ > out_null.list",
+           "copy i_*.htm htm_out\\ > out_null.list", "copy index.htm htm_out\\ > out_null.list",
+           "copy s_*.htm htm_out\\ > out_null.list", "del /q *.htm*", "del /q *.list"});
   delete_by_listing(box.shell, "dir /b *.txt > dir_01.txt");
-  for (const char* name : {"htm_in", "htm_ndx\\htm_in", "htm_ndx", "htm_wrk", "txt_wrk", "wrd_24"}) {
+  for (const char* name :
+       {"htm_in", "htm_ndx\\htm_in", "htm_ndx", "htm_wrk", "txt_wrk", "wrd_24"}) {
     box.run("dir /b /s " + std::string(name) + "\\*.* > dir_01.txt");
     for (const auto& line : box.lines_of("dir_01.txt")) {
       if (auto host = box.folder.resolve(lower_ascii(line))) box.folder.remove_file(*host);

@@ -2,23 +2,30 @@
 
 #include <gtest/gtest.h>
 
+#include "files/text.h"
 #include "shell/listing.h"
 #include "test_support/shell_fixture.h"
-#include "files/text.h"
-
 
 TEST(ShellRedirection, TargetsAreMadeBeforeTheCommandRuns) {
   check_cases({
       // Both targets are created, left to right; the output goes to the last.
-      {{"htm_out/a.htm"}, "dir > htm_out\\f_01.txt > out_null.list",
-       {"htm_out/", "htm_out/a.htm", "htm_out/f_01.txt", "out_null.list"}, {}},
+      {{"htm_out/a.htm"},
+       "dir > htm_out\\f_01.txt > out_null.list",
+       {"htm_out/", "htm_out/a.htm", "htm_out/f_01.txt", "out_null.list"},
+       {}},
       // A failing command still leaves its (empty) target.
-      {{}, "del /q nosuch.txt > out_null.list", {"out_null.list"},
+      {{},
+       "del /q nosuch.txt > out_null.list",
+       {"out_null.list"},
        {"Could Not Find {root}/nosuch.txt"}},
       // A target in a missing folder: the command does not run.
-      {{"a.txt"}, "del /q a.txt > htm_out\\f_01.txt", {"a.txt"},
+      {{"a.txt"},
+       "del /q a.txt > htm_out\\f_01.txt",
+       {"a.txt"},
        {"The system cannot find the path specified."}},
-      {{"a.txt"}, "dir > out.txt > nosuch\\x.txt > b.txt", {"a.txt", "out.txt"},
+      {{"a.txt"},
+       "dir > out.txt > nosuch\\x.txt > b.txt",
+       {"a.txt", "out.txt"},
        {"The system cannot find the path specified."}},
       {{"a.txt"}, "copy a.txt b.txt>nul", {"a.txt", "b.txt"}, {}},
       {{"htm_in/"}, "dir > htm_in", {"htm_in/"}, {"Access is denied."}},
@@ -48,13 +55,19 @@ TEST(ShellRedirection, ErrorsNeverGoIntoTheTarget) {
 
 TEST(ShellVerbs, UnknownOrEmptyLinesChangeNothing) {
   check_cases({
-      {{"a.txt"}, "xcopy a.txt b.txt > out.txt", {"a.txt"},
+      {{"a.txt"},
+       "xcopy a.txt b.txt > out.txt",
+       {"a.txt"},
        {"'xcopy' is not recognized as an internal or external command,",
         "operable program or batch file."}},
       // "&" is data: three names to delete, of which only a.txt exists.
-      {{"a.txt"}, "del /q a.txt & del b.txt", {},
+      {{"a.txt"},
+       "del /q a.txt & del b.txt",
+       {},
        {"Could Not Find {root}/&", "Could Not Find {root}/del", "Could Not Find {root}/b.txt"}},
-      {{}, "echo hi | sort", {},
+      {{},
+       "echo hi | sort",
+       {},
        {"'echo' is not recognized as an internal or external command,",
         "operable program or batch file."}},
       {{"a.txt"}, "", {"a.txt"}, {}},
@@ -78,14 +91,19 @@ TEST(ShellFor, RunsTheCommandOncePerMatchingFile) {
   check_cases({
       {{"check_01.txt", "check_02.txt", "check.txt", "out_null.txt=kept\r\n"},
        "cmd /c for %i in (check_*.txt) do del /q %i >> out_null.txt",
-       {"check.txt", "out_null.txt"}, {}},
+       {"check.txt", "out_null.txt"},
+       {}},
       {{}, "cmd /c for %i in (check_*.txt) do del /q %i >> out_null.txt", {}, {}},
       // A name is data: blanks, quotes and ">" in it stay part of one argument.
       {{"check a.txt", "check >b.txt"}, "for %i in (check*.txt) do del /q %i", {}, {}},
-      {{"sub/a.txt", "sub/b.txt"}, "for %f in (sub\\*.txt) do copy %f %f.bak > out_null.list",
-       {"out_null.list", "sub/", "sub/a.txt", "sub/a.txt.bak", "sub/b.txt", "sub/b.txt.bak"}, {}},
+      {{"sub/a.txt", "sub/b.txt"},
+       "for %f in (sub\\*.txt) do copy %f %f.bak > out_null.list",
+       {"out_null.list", "sub/", "sub/a.txt", "sub/a.txt.bak", "sub/b.txt", "sub/b.txt.bak"},
+       {}},
       {{"a.txt"}, "for %i in (a.txt) do", {"a.txt"}, {"The syntax of the command is incorrect."}},
-      {{"a.txt"}, "for %i in (a.txt) do type %i", {"a.txt"},
+      {{"a.txt"},
+       "for %i in (a.txt) do type %i",
+       {"a.txt"},
        {"'type' is not recognized as an internal or external command,",
         "operable program or batch file."}},
   });
@@ -103,10 +121,18 @@ TEST(ShellSafety, NothingOutsideTheProgramFolderIsTouched) {
   std::string empty = host_text(outside.path() / "empty");
   std::string folder = host_text(outside.path());
   std::vector<std::string> lines = {
-      "del /q ..\\victim.txt",        "del /q \"" + victim + "\"", "del /q " + folder + "/*.*",
-      "rd \"" + empty + "\"",         "md ..\\made",              "md \"" + folder + "/made\"",
-      "rename \"" + victim + "\" x",  "copy a.txt \"" + folder + "\"", "copy a.txt ..\\a.txt",
-      "dir > ..\\out.txt",            "sort a.txt /o \"" + victim + "\"", "rd ..",
+      "del /q ..\\victim.txt",
+      "del /q \"" + victim + "\"",
+      "del /q " + folder + "/*.*",
+      "rd \"" + empty + "\"",
+      "md ..\\made",
+      "md \"" + folder + "/made\"",
+      "rename \"" + victim + "\" x",
+      "copy a.txt \"" + folder + "\"",
+      "copy a.txt ..\\a.txt",
+      "dir > ..\\out.txt",
+      "sort a.txt /o \"" + victim + "\"",
+      "rd ..",
       "for %i in (a.txt) do copy %i ..\\%i",
   };
   for (const auto& line : lines) {
@@ -124,8 +150,8 @@ TEST(ShellSafety, TheProgramFolderItselfStays) {
   ShellSandbox box;
   box.seed({"a.txt"});
   std::string root = box.folder.root_text();
-  for (const std::string& line : std::vector<std::string>{"rd .", "rd \"" + root + "\"", "rename . x",
-                                                           "rename \"" + root + "\" x"}) {
+  for (const std::string& line : std::vector<std::string>{
+           "rd .", "rd \"" + root + "\"", "rename . x", "rename \"" + root + "\" x"}) {
     EXPECT_EQ(box.run(line), std::vector<std::string>{"Access is denied."}) << line;
   }
   EXPECT_EQ(box.temp.tree(), std::vector<std::string>{"a.txt"});
@@ -136,8 +162,15 @@ TEST(ShellSafety, TheProgramFolderItselfStays) {
 
 TEST(ShellSafety, OddNamesAreData) {
   ShellSandbox box;
-  const std::vector<std::string> names = {"a b.txt",  "it's.txt",     "x&y|z.txt", "back\\slash.txt",
-                                          "\xC3\xBC" "ber.txt", "Case.txt", "case.txt", "%i.txt"};
+  const std::vector<std::string> names = {"a b.txt",
+                                          "it's.txt",
+                                          "x&y|z.txt",
+                                          "back\\slash.txt",
+                                          "\xC3\xBC"
+                                          "ber.txt",
+                                          "Case.txt",
+                                          "case.txt",
+                                          "%i.txt"};
   for (const auto& name : names) box.temp.write("txt_in/" + name, name);
   box.temp.make_folder("txt_wrk");
   box.run("copy txt_in\\*.txt txt_wrk\\ > out_null.list");
@@ -145,7 +178,10 @@ TEST(ShellSafety, OddNamesAreData) {
   std::vector<std::string> listed = box.lines_of("txt_wrk.list");
   EXPECT_EQ(listed.size(), names.size());
   EXPECT_EQ(box.temp.read("txt_wrk/x&y|z.txt"), "x&y|z.txt");
-  EXPECT_EQ(box.temp.read("txt_wrk/\xC3\xBC" "ber.txt"), "\xC3\xBC" "ber.txt");
+  EXPECT_EQ(box.temp.read("txt_wrk/\xC3\xBC"
+                          "ber.txt"),
+            "\xC3\xBC"
+            "ber.txt");
   box.run("rename \"txt_wrk\\x&y|z.txt\" x_y_z.txt");
   EXPECT_EQ(box.temp.read("txt_wrk/x_y_z.txt"), "x&y|z.txt");
   box.run("for %i in (txt_wrk\\*.txt) do del /q %i");

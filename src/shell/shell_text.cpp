@@ -1,10 +1,10 @@
 // The text tools: find and findstr search literal text line by line; sort
 // orders a file's lines through the external line sort.
 #include "files/line_file.h"
-#include "sort/line_sort.h"
+#include "files/text.h"
 #include "shell/shell_commands.h"
 #include "shell/shell_paths.h"
-#include "files/text.h"
+#include "sort/line_sort.h"
 
 namespace fs = std::filesystem;
 
@@ -139,8 +139,10 @@ void run_findstr(ShellContext& context, const std::vector<Token>& arguments) {
   std::vector<Token> rest;
   std::optional<std::string> text;
   for (const auto& argument : arguments) {
-    if (lower_ascii(argument.text.substr(0, 3)) == "/c:") text = argument.text.substr(3);
-    else rest.push_back(argument);
+    if (lower_ascii(argument.text.substr(0, 3)) == "/c:")
+      text = argument.text.substr(3);
+    else
+      rest.push_back(argument);
   }
   std::vector<std::string> switches, operands;
   if (!read_arguments(context.console, rest, {"i", "l"}, switches, operands)) return;
@@ -164,7 +166,8 @@ void run_sort(ShellContext& context, const std::vector<Token>& arguments) {
   auto operands = read_sort_operands(context, arguments);
   if (!operands || operands->input.empty()) return;
   auto input = resolve_operand(context.folder, operands->input);
-  if (!input || !context.folder.is_file(*input)) return context.error(shell_message::file_not_found);
+  if (!input || !context.folder.is_file(*input))
+    return context.error(shell_message::file_not_found);
   if (!operands->output) return sort_to_output(context, host_text(*input));
   auto output = resolve_operand(context.folder, *operands->output);
   if (!output) return context.error(shell_message::access_denied);

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "files/text.h"
 #include "shell/listing.h"
 #include "test_support/shell_fixture.h"
-#include "files/text.h"
 
 namespace {
 
@@ -52,10 +52,10 @@ TEST(ShellFindstr, PrintsMatchingLinesInFileOrder) {
   box.temp.write("check_01.txt", listing);
   box.run("cmd /c findstr /i \".exe\" check_01.txt > check_02.txt");
   EXPECT_EQ(box.lines_of("check_02.txt").size(), 2u);
-  box.temp.write("wrd_03.txt", "\"p\",\"id00000002\"\r\n\"q\",\"id00000001\"\r\n\"r\",\"id00000002\"");
+  box.temp.write("wrd_03.txt",
+                 "\"p\",\"id00000002\"\r\n\"q\",\"id00000001\"\r\n\"r\",\"id00000002\"");
   box.run("findstr \"id00000002\" wrd_03.txt > id00000002.txt");
-  EXPECT_EQ(box.temp.read("id00000002.txt"),
-            "\"p\",\"id00000002\"\r\n\"r\",\"id00000002\"\r\n");
+  EXPECT_EQ(box.temp.read("id00000002.txt"), "\"p\",\"id00000002\"\r\n\"r\",\"id00000002\"\r\n");
   box.run("findstr ID00000002 wrd_03.txt > id00000002.txt");
   EXPECT_EQ(box.temp.read("id00000002.txt"), "");
   EXPECT_EQ(box.run("findstr x nosuch.txt"),
@@ -64,7 +64,8 @@ TEST(ShellFindstr, PrintsMatchingLinesInFileOrder) {
 
 TEST(ShellSort, OrdersLinesByTheShellCollation) {
   ShellSandbox box;
-  box.temp.write("dir_02.txt", "page_b.htm\r\nPage_a.htm\r\nf_promote.htm\r\n_x.htm\r\npage_A.htm\n");
+  box.temp.write("dir_02.txt",
+                 "page_b.htm\r\nPage_a.htm\r\nf_promote.htm\r\n_x.htm\r\npage_A.htm\n");
   box.run("sort dir_02.txt /o dir_03.txt");
   EXPECT_EQ(box.lines_of("dir_03.txt"),
             (std::vector<std::string>{"_x.htm", "f_promote.htm", "Page_a.htm", "page_A.htm",

@@ -29,7 +29,10 @@ TEST(Wildcard, MatchesLikeTheWindowsInterpreter) {
       {"a?c.txt", "abc.txt", true},
       {"a?c.txt", "ac.txt", false},
       {"?.txt", "\xC3\xBC.txt", true},  // one UTF-8 letter is one character
-      {"\xC3\x9C*", "\xC3\x9C" "ber.txt", true},
+      {"\xC3\x9C*",
+       "\xC3\x9C"
+       "ber.txt",
+       true},
       {"*b*b*", "abcab", true},
       {"*b*b*", "abca", false},
       {"a.*", "a", true},

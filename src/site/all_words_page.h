@@ -6,10 +6,10 @@
 // there are more than two.
 #pragma once
 
-#include "files/clock.h"
 #include "console/console.h"
-#include "run/run.h"
+#include "files/clock.h"
 #include "files/program_folder.h"
+#include "run/run.h"
 
 void write_all_words_page(const Run& run, ProgramFolder& folder, Console& console,
                           const Clock& clock);

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "test_support/scripted_console.h"
-#include "test_support/temp_folder.h"
 #include "test_support/site_fixture.h"
+#include "test_support/temp_folder.h"
 
 namespace {
 
@@ -42,24 +42,23 @@ class AllWordsPageTest : public ::testing::Test {
 }  // namespace
 
 TEST_F(AllWordsPageTest, EveryWordOnceWithACountedLinkPerGroupAndAnUncountedLastLink) {
-  temp_.write("wrd_16.txt", sorted_record("id00000001", 1, "River") +
-                                sorted_record("id00000001", 1, "river") +
-                                sorted_record("id00000001", 2, "river") +
-                                sorted_record("id00000004", 2, "Sea"));
+  temp_.write("wrd_16.txt",
+              sorted_record("id00000001", 1, "River") + sorted_record("id00000001", 1, "river") +
+                  sorted_record("id00000001", 2, "river") + sorted_record("id00000004", 2, "Sea"));
   // The word xid00000001x holds the id's text but is another word: not counted.
   temp_.write("wrd_12_1.txt", group_record("id00000001", "River") +
                                   group_record("id00000001", "river") +
                                   group_record("id00000009", "xid00000001x"));
-  temp_.write("wrd_12_2.txt", group_record("id00000004", "Sea") +
-                                  group_record("id00000001", "river"));
-  EXPECT_EQ(write(),
-            (std::vector<std::string>{
-                "River",
-                "&nbsp;&nbsp;<a href=\"i_1.htm#id00000001\" id=\"id00000001\">(i_1,&nbsp;&nbsp;2)</a>",
-                "&nbsp;&nbsp;<a href=\"i_2.htm#id00000001\" id=\"id00000001\">(i_2,&nbsp;&nbsp;1)</a>",
-                "<br>", "Sea",
-                "&nbsp;&nbsp;<a href=\"i_2.htm#id00000004\" id=\"id00000004\">(i_2)</a>", "</body>",
-                "</html>"}));
+  temp_.write("wrd_12_2.txt",
+              group_record("id00000004", "Sea") + group_record("id00000001", "river"));
+  EXPECT_EQ(
+      write(),
+      (std::vector<std::string>{
+          "River",
+          "&nbsp;&nbsp;<a href=\"i_1.htm#id00000001\" id=\"id00000001\">(i_1,&nbsp;&nbsp;2)</a>",
+          "&nbsp;&nbsp;<a href=\"i_2.htm#id00000001\" id=\"id00000001\">(i_2,&nbsp;&nbsp;1)</a>",
+          "<br>", "Sea", "&nbsp;&nbsp;<a href=\"i_2.htm#id00000004\" id=\"id00000004\">(i_2)</a>",
+          "</body>", "</html>"}));
   EXPECT_EQ(console_.lines(), (std::vector<std::string>{"processed 70%", "processed 80%"}));
   EXPECT_EQ(temp_.read("wrd_11_1_count.txt"), "---------- WRD_11_1.TXT: 2\r\n");
   EXPECT_EQ(temp_.read("wrd_11_2_count.txt"), "---------- WRD_11_2.TXT: 1\r\n");
@@ -87,7 +86,8 @@ TEST_F(AllWordsPageTest, ProgressAt80PercentOnlyForMoreThanTwoRecords) {
 }
 
 TEST_F(AllWordsPageTest, MissingGroupListCountsZero) {
-  temp_.write("wrd_16.txt", sorted_record("id00000001", 3, "a") + sorted_record("id00000002", 3, "b"));
+  temp_.write("wrd_16.txt",
+              sorted_record("id00000001", 3, "a") + sorted_record("id00000002", 3, "b"));
   EXPECT_EQ(write()[1],
             "&nbsp;&nbsp;<a href=\"i_3.htm#id00000001\" id=\"id00000001\">(i_3,&nbsp;&nbsp;0)</a>");
 }

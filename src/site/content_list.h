@@ -4,7 +4,7 @@
 #pragma once
 
 #include "files/clock.h"
-#include "run/run.h"
 #include "files/program_folder.h"
+#include "run/run.h"
 
 void write_content_list(const Run& run, ProgramFolder& folder, const Clock& clock);

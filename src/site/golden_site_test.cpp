@@ -13,12 +13,12 @@
 #include <set>
 #include <sstream>
 
-#include "test_support/scripted_console.h"
-#include "test_support/temp_folder.h"
 #include "files/text.h"
 #include "site/all_words_page.h"
 #include "site/group_site_pages.h"
+#include "test_support/scripted_console.h"
 #include "test_support/site_fixture.h"
+#include "test_support/temp_folder.h"
 
 namespace fs = std::filesystem;
 
@@ -163,15 +163,14 @@ TEST_P(GoldenSitePages, MatchTheExpectedDocumentBase) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Runs, GoldenSitePages,
-                         ::testing::Values(GoldenRun{"single-file", ""},
-                                           GoldenRun{"three-files-two-groups", ""},
-                                           GoldenRun{"long-lines-comma-target",
-                                                     "www.target.example"}),
-                         [](const auto& test) {
-                           std::string name = test.param.name;
-                           std::replace(name.begin(), name.end(), '-', '_');
-                           return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Runs, GoldenSitePages,
+    ::testing::Values(GoldenRun{"single-file", ""}, GoldenRun{"three-files-two-groups", ""},
+                      GoldenRun{"long-lines-comma-target", "www.target.example"}),
+    [](const auto& test) {
+      std::string name = test.param.name;
+      std::replace(name.begin(), name.end(), '-', '_');
+      return name;
+    });
 
 }  // namespace

@@ -6,8 +6,8 @@
 #pragma once
 
 #include "files/clock.h"
-#include "run/run.h"
 #include "files/program_folder.h"
+#include "run/run.h"
 #include "site/site_state.h"
 
 // Reads and writes files only (no command, no console), so it may run beside

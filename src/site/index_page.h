@@ -3,8 +3,8 @@
 // "wrd_16.txt" unless the page groups wrote that list straight.
 #pragma once
 
-#include "files/clock.h"
 #include "console/console.h"
+#include "files/clock.h"
 #include "run/run.h"
 #include "shell/shell.h"
 

@@ -3,9 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "test_support/scripted_console.h"
-#include "test_support/temp_folder.h"
 #include "test_support/site_fixture.h"
-
+#include "test_support/temp_folder.h"
 
 TEST(IndexPage, SortsTheRunWideListThenWritesThePageWithProgress) {
   TempFolder temp;
@@ -26,14 +25,15 @@ TEST(IndexPage, SortsTheRunWideListThenWritesThePageWithProgress) {
                                                        "processed 80%", "processed 90%"}));
   std::string page = temp.read("index.htm");
   std::string tail = page.substr(page.find("Air\r\n"));
-  EXPECT_EQ(tail,
-            "Air\r\n"
-            "&nbsp;&nbsp;<a href=\"i_1.htm#id00000001\" id=\"id00000001\">(i_1,&nbsp;&nbsp;1)</a>\r\n"
-            "<br>\r\n"
-            "sea\r\n"
-            "&nbsp;&nbsp;<a href=\"i_1.htm#id00000002\" id=\"id00000002\">(i_1,&nbsp;&nbsp;1)</a>\r\n"
-            "&nbsp;&nbsp;<a href=\"i_2.htm#id00000002\" id=\"id00000002\">(i_2)</a>\r\n"
-            "</body>\r\n</html>\r\n");
+  EXPECT_EQ(
+      tail,
+      "Air\r\n"
+      "&nbsp;&nbsp;<a href=\"i_1.htm#id00000001\" id=\"id00000001\">(i_1,&nbsp;&nbsp;1)</a>\r\n"
+      "<br>\r\n"
+      "sea\r\n"
+      "&nbsp;&nbsp;<a href=\"i_1.htm#id00000002\" id=\"id00000002\">(i_1,&nbsp;&nbsp;1)</a>\r\n"
+      "&nbsp;&nbsp;<a href=\"i_2.htm#id00000002\" id=\"id00000002\">(i_2)</a>\r\n"
+      "</body>\r\n</html>\r\n");
   EXPECT_TRUE(temp.exists("wrd_16.txt"));
   EXPECT_EQ(temp.read("wrd_11_1_count.txt"), "---------- WRD_11_1.TXT: 1\r\n");
 }

@@ -30,8 +30,8 @@ void write_in_loop_entry(LineWriter& out, const Run& run, const WordRun& word_ru
                          const std::string& group) {
   out.write("<br>");
   out.write(entry_head(word_run));
-  out.write("&nbsp;&nbsp;<a href=\"s_" + group + ".htm#" + word_run.id + "_" +
-            word_run.occurrence + "\">s_" + group + "</a>");
+  out.write("&nbsp;&nbsp;<a href=\"s_" + group + ".htm#" + word_run.id + "_" + word_run.occurrence +
+            "\">s_" + group + "</a>");
   out.write("&nbsp;&nbsp;<a href=\"index.htm#" + word_run.id + "\"> index</a>");
   out.write("&nbsp;&nbsp;<a href=\"files_list.htm#" + word_run.page + "\"> Content </a>");
   if (run.site_address.empty()) return;

@@ -11,8 +11,8 @@
 
 #include "files/clock.h"
 #include "files/line_file.h"
-#include "run/run.h"
 #include "files/program_folder.h"
+#include "run/run.h"
 
 std::string key_word_index_name(int group);
 

@@ -4,17 +4,18 @@
 
 #include <algorithm>
 
-#include "test_support/temp_folder.h"
 #include "files/text.h"
 #include "site/group_site_pages.h"
 #include "test_support/site_fixture.h"
+#include "test_support/temp_folder.h"
 
 namespace {
 
 // Lines of the page after the content link and its "<br>".
 std::vector<std::string> entry_lines(const std::string& page) {
   std::vector<std::string> lines = crlf_lines(page);
-  auto content = std::find(lines.begin(), lines.end(), "<a href=\"files_list.htm\"> Content </a><br>");
+  auto content =
+      std::find(lines.begin(), lines.end(), "<a href=\"files_list.htm\"> Content </a><br>");
   return std::vector<std::string>(content + 2, lines.end());
 }
 
@@ -110,11 +111,13 @@ TEST_F(KeyWordIndexTest, PromotionalBlockFollowsEvery101stInLoopEntryOfTheRun) {
   std::vector<std::vector<int>> expected = {{101, 202}, {53}};
   std::vector<int> runs = {251, 61};
   for (int group = 1; group <= 2; ++group) {
-    std::vector<std::string> lines = entry_lines(write_group(group, distinct_words(runs[group - 1])));
+    std::vector<std::string> lines =
+        entry_lines(write_group(group, distinct_words(runs[group - 1])));
     std::vector<int> after_entry;
     int entries = 0;
     for (std::size_t i = 0; i < lines.size(); ++i) {
-      if (lines[i] == "<br>" && i + 1 < lines.size() && starts_with(lines[i + 1], "<a href=\"page_"))
+      if (lines[i] == "<br>" && i + 1 < lines.size() &&
+          starts_with(lines[i + 1], "<a href=\"page_"))
         ++entries;
       if (lines[i] == promotion) after_entry.push_back(entries);
     }

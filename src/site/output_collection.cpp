@@ -4,9 +4,9 @@
 
 #include "console/key_prompt.h"
 #include "files/line_file.h"
+#include "files/text.h"
 #include "html/maker_info.h"
 #include "shell/listing.h"
-#include "files/text.h"
 #include "site/site_blocks.h"
 
 namespace {
@@ -24,8 +24,8 @@ const char* const copy_generated_pages[] = {
 const char* const delete_pages = "del /q *.htm*";
 const char* const delete_lists = "del /q *.list";
 const char* const text_file_listing_line = "dir /b *.txt > dir_01.txt";
-const char* const work_folders[] = {"htm_in", "htm_ndx\\htm_in", "htm_ndx",
-                                    "htm_wrk", "txt_wrk", "wrd_24"};
+const char* const work_folders[] = {"htm_in",  "htm_ndx\\htm_in", "htm_ndx",
+                                    "htm_wrk", "txt_wrk",         "wrd_24"};
 const char* const leave_folder = "cd ..";
 const char* const make_output_again = "md htm_out";
 

@@ -34,8 +34,8 @@ void seed_finished_run(const TempFolder& temp) {
                            "notes.TXT", "page_3.htm"}) {
     temp.write(work, "work");
   }
-  for (const char* file : {"htm_in/x.htm", "htm_ndx/htm_in/y.htm", "htm_ndx/z.htm",
-                           "htm_wrk/a.htm", "txt_wrk/a.txt", "wrd_24/page_1.htm"}) {
+  for (const char* file : {"htm_in/x.htm", "htm_ndx/htm_in/y.htm", "htm_ndx/z.htm", "htm_wrk/a.htm",
+                           "txt_wrk/a.txt", "wrd_24/page_1.htm"}) {
     temp.write(file, "work");
   }
 }
@@ -56,12 +56,12 @@ TEST(OutputCollection, LeavesTheDocumentBaseTheInputsAndTheLastListing) {
   seed_finished_run(temp);
   temp.write("htm_out/old.htm", "from an earlier run");
   ScriptedConsole console({""});
-  EXPECT_EQ(collect(temp, console),
-            (std::vector<std::string>{"dir_01.txt", "htm_out/", "htm_out/files_list.htm",
-                                      "htm_out/i_1.htm", "htm_out/i_2.htm", "htm_out/index.htm",
-                                      "htm_out/page_1.htm", "htm_out/page_2.htm",
-                                      "htm_out/s_1.htm", "htm_out/s_2.htm", "txt_in/",
-                                      "txt_in/B.htm", "txt_in/a.txt", "www.example.com.exe"}));
+  EXPECT_EQ(
+      collect(temp, console),
+      (std::vector<std::string>{
+          "dir_01.txt", "htm_out/", "htm_out/files_list.htm", "htm_out/i_1.htm", "htm_out/i_2.htm",
+          "htm_out/index.htm", "htm_out/page_1.htm", "htm_out/page_2.htm", "htm_out/s_1.htm",
+          "htm_out/s_2.htm", "txt_in/", "txt_in/B.htm", "txt_in/a.txt", "www.example.com.exe"}));
   EXPECT_EQ(temp.read("htm_out/page_2.htm"), "<html>page_2.htm");
   EXPECT_EQ(console.unread_input(), 0u);
 }

@@ -4,10 +4,10 @@
 #include <optional>
 #include <vector>
 
-#include "html/highlight.h"
 #include "files/line_file.h"
 #include "files/quoted_record.h"
 #include "files/text.h"
+#include "html/highlight.h"
 #include "site/record_field.h"
 #include "site/search_phrase.h"
 #include "site/site_blocks.h"
@@ -119,8 +119,8 @@ void SearchPageWriter::write_footer(std::string_view next_page) {
   out_.write("&nbsp <a href=\"files_list.htm#" + page + "\"> Content (" + page + ")</a>");
   for (const std::string* address : {&run_.target_address, &run_.site_address}) {
     if (address->empty()) continue;
-    out_.write("&nbsp <a href=\"" + std::string(web_search_prefix) + phrase + " site:" +
-               *address + "\"> " + *address + "</a>");
+    out_.write("&nbsp <a href=\"" + std::string(web_search_prefix) + phrase + " site:" + *address +
+               "\"> " + *address + "</a>");
   }
   out_.write("&nbsp <a href=\"" + std::string(web_search_prefix) + phrase + "\"> web_search </a>");
   out_.write("<br><br>");

@@ -7,8 +7,8 @@
 
 #include <string>
 
-#include "run/run.h"
 #include "files/program_folder.h"
+#include "run/run.h"
 #include "site/split_mix.h"
 
 std::string search_page_name(int group);

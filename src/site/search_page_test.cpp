@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "test_support/temp_folder.h"
 #include "test_support/site_fixture.h"
+#include "test_support/temp_folder.h"
 
 namespace {
 
@@ -92,12 +92,15 @@ TEST_F(SearchPageTest, TypedAddressSearchComesBeforeTheSiteSearch) {
   run_.target_address = "www.typed.example";
   std::vector<std::string> lines = write(3, record("page_1.htm", 7, "one", "id00000002", 2));
   ASSERT_EQ(lines.size(), script.size() + 10);
-  EXPECT_EQ(lines[11], " <span id=\"id00000002_2\"><a href=\"i_3.htm#id00000002\">one</a></span><br>");
+  EXPECT_EQ(lines[11],
+            " <span id=\"id00000002_2\"><a href=\"i_3.htm#id00000002\">one</a></span><br>");
   EXPECT_EQ(lines[12], "<a href=\"i_3.htm#id00000002\">i_3</a>");
-  EXPECT_EQ(lines[15], "&nbsp <a href=\"http://www.google.com/search?q=one  site:www.typed.example\"> "
-                       "www.typed.example</a>");
-  EXPECT_EQ(lines[16], "&nbsp <a href=\"http://www.google.com/search?q=one  site:www.site.example\"> "
-                       "www.site.example</a>");
+  EXPECT_EQ(lines[15],
+            "&nbsp <a href=\"http://www.google.com/search?q=one  site:www.typed.example\"> "
+            "www.typed.example</a>");
+  EXPECT_EQ(lines[16],
+            "&nbsp <a href=\"http://www.google.com/search?q=one  site:www.site.example\"> "
+            "www.site.example</a>");
 }
 
 TEST_F(SearchPageTest, EmptyListGivesHeadScriptAndClosingLines) {
@@ -117,7 +120,8 @@ TEST_F(SearchPageTest, BodyHoldingTheClosingHtmlTagIsLeftOut) {
 
 TEST_F(SearchPageTest, LongLinesDrawFromOneGeneratorAcrossPages) {
   std::string records;
-  for (int i = 0; i < 30; ++i) records += record("page_1.htm", 1, "w" + std::to_string(i), "id00000001", i + 1);
+  for (int i = 0; i < 30; ++i)
+    records += record("page_1.htm", 1, "w" + std::to_string(i), "id00000001", i + 1);
   // Line 15 is the web search of the only text line.
   std::string first = write(1, records)[15];
   std::string second = write(2, records)[15];

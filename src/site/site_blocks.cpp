@@ -1,8 +1,8 @@
 #include "site/site_blocks.h"
 
-#include "html/promotional_page_text.h"
-#include "html/maker_info.h"
 #include "files/text.h"
+#include "html/maker_info.h"
+#include "html/promotional_page_text.h"
 
 const char* const web_search_prefix = "http://www.google.com/search?q=";
 const char* const key_words_title = "<title>index of key words</title>";

@@ -1,7 +1,7 @@
 // Occurrence counts of words per page group, taken from the group word lists
 // "wrd_11_" + group + ".txt" (read in their sorted form "wrd_12_" + group +
-// ".txt"): the number of records whose id field is the word id. Each list is read once, on first need; memory grows with the
-// distinct words of the groups asked for.
+// ".txt"): the number of records whose id field is the word id. Each list is read once, on first
+// need; memory grows with the distinct words of the groups asked for.
 #pragma once
 
 #include <map>

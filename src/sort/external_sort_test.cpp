@@ -6,9 +6,9 @@
 #include <cstdlib>
 #include <random>
 
+#include "sort/sort_plan.h"
 #include "test_support/scripted_console.h"
 #include "test_support/temp_folder.h"
-#include "sort/sort_plan.h"
 
 namespace {
 
@@ -107,7 +107,7 @@ TEST_F(ExternalSort, SecondPassPastChunkSizeTimesFileMax) {
     std::size_t passes;
     std::size_t chunk_files_left;
   } cases[] = {
-      {chunk_size * file_max, 1, file_max},  // chunks 1-50, merged at once
+      {chunk_size * file_max, 1, file_max},      // chunks 1-50, merged at once
       {chunk_size * file_max + 1, 2, file_max},  // 1 and 2 merged into 52, then 3-52
   };
   for (const auto& c : cases) {
@@ -129,8 +129,8 @@ TEST_F(ExternalSort, ClearsChunkFilesOfAnEarlierSortAndLeavesItsWorkFiles) {
   temp.write("FILE_S_3.TXT", "stale\r\n");
   temp.write("in.txt", "c\nb\na\n");
   external_sort(folder, console, "in.txt", "out.txt");
-  EXPECT_EQ(temp.tree(), (std::vector<std::string>{"file_s_1.txt", "in.txt", "null.txt",
-                                                   "out.txt", "sort_output.txt"}));
+  EXPECT_EQ(temp.tree(), (std::vector<std::string>{"file_s_1.txt", "in.txt", "null.txt", "out.txt",
+                                                   "sort_output.txt"}));
   EXPECT_EQ(temp.read("file_s_1.txt"), "a\r\nb\r\nc\r\n");
   EXPECT_EQ(console.output(), "");
 }
@@ -181,7 +181,8 @@ TEST_F(ExternalSort, AgreesWithCLocaleSortOnRandomFiles) {
     std::string command = "cd '" + temp.path().string() + "' && LC_ALL=C sort in.txt > gnu.txt";
     ASSERT_EQ(std::system(command.c_str()), 0);
     std::string expected;
-    for (char c : temp.read("gnu.txt")) expected += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    for (char c : temp.read("gnu.txt"))
+      expected += c == '\n' ? std::string("\r\n") : std::string(1, c);
     external_sort(folder, console, "in.txt", "out.txt");
     EXPECT_TRUE(temp.read("out.txt") == expected) << count << " lines";
     EXPECT_EQ(temp.read("in.txt"), input);

@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "sort/line_sort.h"
 #include "files/program_folder.h"
+#include "sort/line_sort.h"
 
 // Merges the runs `inputs` (each sorted by `order`) into `output`, each line
 // ended by CR LF. Equal lines come out in the order of the runs in `inputs`,

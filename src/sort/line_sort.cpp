@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "files/line_file.h"
-#include "sort/line_merge.h"
 #include "files/text.h"
+#include "sort/line_merge.h"
 
 bool byte_order(std::string_view a, std::string_view b) {
   return a < b;  // char_traits<char> compares as unsigned char
@@ -122,8 +122,8 @@ bool merge_runs(ProgramFolder& folder, std::vector<std::string>& runs, std::stri
 
 }  // namespace
 
-LineSortReport sort_line_file(ProgramFolder& folder, std::string_view input, std::string_view output,
-                              const LineSortPlan& plan) {
+LineSortReport sort_line_file(ProgramFolder& folder, std::string_view input,
+                              std::string_view output, const LineSortPlan& plan) {
   LineSortReport report;
   std::vector<std::string> runs;
   if (cut_runs(folder, input, plan, runs, report)) merge_runs(folder, runs, output, plan, report);

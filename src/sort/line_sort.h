@@ -57,5 +57,5 @@ struct LineSortReport {
 // ones; the first pass merges only as many as it takes for every later pass to
 // merge full groups, so no line is merged more than about log(file_max) of
 // the run count times: the cost is O(n log n).
-LineSortReport sort_line_file(ProgramFolder& folder, std::string_view input, std::string_view output,
-                              const LineSortPlan& plan);
+LineSortReport sort_line_file(ProgramFolder& folder, std::string_view input,
+                              std::string_view output, const LineSortPlan& plan);

@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <random>
 
+#include "files/text.h"
 #include "sort/line_merge.h"
 #include "test_support/temp_folder.h"
-#include "files/text.h"
 
 namespace {
 
@@ -43,12 +43,14 @@ class LineSort : public ::testing::Test {
 TEST(LineOrder, ByteOrderComparesUnsignedBytes) {
   // Each row: smaller, larger.
   std::pair<std::string, std::string> rows[] = {
-      {"Zebra", "apple"},        // upper case before lower case
-      {"abc", "abcd"},           // a prefix comes first
-      {"", "\x01"},              // the empty line comes first
-      {"a~", "a\xC8"},           // byte 200 after every ASCII byte
-      {"a\xC8", "b"},            // the first differing byte decides
-      {"a\x7F" "zzz", "a\x80"},  // bytes above 127 are not negative
+      {"Zebra", "apple"},  // upper case before lower case
+      {"abc", "abcd"},     // a prefix comes first
+      {"", "\x01"},        // the empty line comes first
+      {"a~", "a\xC8"},     // byte 200 after every ASCII byte
+      {"a\xC8", "b"},      // the first differing byte decides
+      {"a\x7F"
+       "zzz",
+       "a\x80"},  // bytes above 127 are not negative
   };
   for (const auto& [small, large] : rows) {
     EXPECT_TRUE(byte_order(small, large)) << small << " < " << large;
@@ -150,8 +152,8 @@ TEST_F(LineSort, PassesGrowWithTheLogarithmOfTheRunCount) {
     std::size_t passes;
     std::size_t last_width;
   } cases[] = {
-      {1, 1, 1, 1},   {2, 1, 1, 1},   {3, 2, 1, 2},   {6, 3, 1, 3},   {7, 4, 2, 3},
-      {18, 9, 2, 3},  {19, 10, 3, 3}, {54, 27, 3, 3}, {55, 28, 4, 3},
+      {1, 1, 1, 1},  {2, 1, 1, 1},   {3, 2, 1, 2},   {6, 3, 1, 3},   {7, 4, 2, 3},
+      {18, 9, 2, 3}, {19, 10, 3, 3}, {54, 27, 3, 3}, {55, 28, 4, 3},
   };
   for (const auto& c : cases) {
     std::string input = descending_lines(c.lines);
@@ -176,8 +178,8 @@ TEST_F(LineSort, KeepsTheRunsOfTheLastPassOnly) {
   // the last pass merges three runs.
   temp.write("in.txt", descending_lines(7));
   sort_line_file(folder, "in.txt", "out.txt", small_plan(2, 3, true));
-  EXPECT_EQ(temp.tree(), (std::vector<std::string>{"in.txt", "out.txt", "run_3.tmp", "run_4.tmp",
-                                                   "run_5.tmp"}));
+  EXPECT_EQ(temp.tree(),
+            (std::vector<std::string>{"in.txt", "out.txt", "run_3.tmp", "run_4.tmp", "run_5.tmp"}));
   EXPECT_EQ(temp.read("run_3.tmp"), "2\r\n3\r\n");
   EXPECT_EQ(temp.read("run_4.tmp"), "1\r\n");
   EXPECT_EQ(temp.read("run_5.tmp"), "4\r\n5\r\n6\r\n7\r\n");

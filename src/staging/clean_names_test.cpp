@@ -11,18 +11,20 @@ TEST(WorkNames, CleanStemKeepTailAndPrefix) {
   } cases[] = {
       {"Report 2024.txt", "Report_2024.txt"},
       {"page_1.txt", "file_page_1.txt"},
-      {"Page-One.TXT", "file_Page_One.TXT"},    // the tail keeps its case
-      {"a.b.txt", "a_b.txt"},                   // the first dot belongs to the stem
+      {"Page-One.TXT", "file_Page_One.TXT"},  // the tail keeps its case
+      {"a.b.txt", "a_b.txt"},                 // the first dot belongs to the stem
       {"notes.txt.bak.txt", "notes.txt.bak.txt"},
-      {"\xC3\xBC" "ber.txt", "__ber.txt"},      // one "_" per UTF-8 byte
+      {"\xC3\xBC"
+       "ber.txt",
+       "__ber.txt"},  // one "_" per UTF-8 byte
       {"PAGE_X.txt", "file_PAGE_X.txt"},
       {"PaGe_.txt", "file_PaGe_.txt"},
-      {"page.txt", "page.txt"},                 // "page." is not the prefix
+      {"page.txt", "page.txt"},                     // "page." is not the prefix
       {"  spaced name .txt  ", "spaced_name.txt"},  // blanks around the stem go first
       {"under_score9.txt", "under_score9.txt"},
       {"my notes.txt copy.txt", "my_notes.txt copy.txt"},
       {"q\"uote.txt", "q_uote.txt"},
-      {"a.txt\"b\\c.txt", "a.txt_b_c.txt"},     // a tail never carries a quote or backslash
+      {"a.txt\"b\\c.txt", "a.txt_b_c.txt"},  // a tail never carries a quote or backslash
       {"dots..\\..\\x.txt", "dots______x.txt"},
       {"\x01\x7F\xFF.txt", "___.txt"},
   };
@@ -61,16 +63,20 @@ TEST(WorkNames, PlanGivesEveryFileAFreeName) {
       {"case-blind clash after cleaning",
        {"A B.txt", "a-b.txt"},
        {{"A B.txt", "A_B.txt"}, {"a-b.txt", "a_b_2.txt"}}},
-      {"prefix then number", {"page 1.txt", "page-1.txt"},
+      {"prefix then number",
+       {"page 1.txt", "page-1.txt"},
        {{"page 1.txt", "file_page_1.txt"}, {"page-1.txt", "file_page_1_2.txt"}}},
-      {"the number goes before the tail", {"n a.txt.txt", "n-a.txt.txt"},
+      {"the number goes before the tail",
+       {"n a.txt.txt", "n-a.txt.txt"},
        {{"n a.txt.txt", "n_a.txt.txt"}, {"n-a.txt.txt", "n_a_2.txt.txt"}}},
-      {"blanks around a listed name are dropped", {" x y.txt ", " z.txt"},
+      {"blanks around a listed name are dropped",
+       {" x y.txt ", " z.txt"},
        {{" x y.txt ", "x_y.txt"}, {" z.txt", "z.txt"}}},
   };
   for (const auto& c : cases) {
     Plan planned;
-    for (const auto& rename : plan_work_names(c.listing)) planned.emplace_back(rename.from, rename.to);
+    for (const auto& rename : plan_work_names(c.listing))
+      planned.emplace_back(rename.from, rename.to);
     EXPECT_EQ(planned, c.renames) << c.what;
   }
 }
@@ -103,9 +109,10 @@ TEST(PagePad, WidthFromCount) {
   struct Case {
     long long count;
     const char* pad;
-  } cases[] = {{0, "keep"},       {1, "keep"},        {2, "00"},          {10, "00"},
-               {11, "000"},       {100, "000"},       {101, "0000"},      {1000, "0000"},
-               {1001, "00000"},   {10001, "000000"},  {100000, "000000"}, {100001, "0000000"},
+  } cases[] = {{0, "keep"},          {1, "keep"},           {2, "00"},
+               {10, "00"},           {11, "000"},           {100, "000"},
+               {101, "0000"},        {1000, "0000"},        {1001, "00000"},
+               {10001, "000000"},    {100000, "000000"},    {100001, "0000000"},
                {1000000, "0000000"}, {1000001, "00000000"}, {50000000000LL, "00000000"}};
   for (const auto& c : cases) EXPECT_EQ(page_pad_for_count(c.count, "keep"), c.pad) << c.count;
 }

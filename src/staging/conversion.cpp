@@ -6,9 +6,9 @@
 #include "console/key_prompt.h"
 #include "files/line_file.h"
 #include "files/text.h"
+#include "staging/clean_names.h"
 #include "staging/developer_mode.h"
 #include "staging/page_conversion.h"
-#include "staging/clean_names.h"
 
 namespace {
 
@@ -25,9 +25,9 @@ void convert_listed_files(Shell& shell) {
   LineReader reader(shell.folder(), work_files_list);
   for (std::string line; reader.next(line);) {
     if (!holds_txt_extension(line)) continue;
-    std::string page_path = first_free_name(converted_page_path(line), [&](const std::string& path) {
-      return written.count(lower_ascii(path)) != 0;
-    });
+    std::string page_path = first_free_name(
+        converted_page_path(line),
+        [&](const std::string& path) { return written.count(lower_ascii(path)) != 0; });
     written.insert(lower_ascii(page_path));
     write_converted_page(shell.folder(), "txt_wrk\\" + std::string(trim_blanks(line)), page_path);
   }

@@ -14,7 +14,8 @@ namespace {
 std::string page(const std::string& title, const std::string& body) {
   return "<HTML>\r\n<head>\r\n"
          "<meta http-equiv=\"content-type\"  content=\"text/HTML; charset=utf-8\">\r\n"
-         "<title>\r\n" + title + "\r\n</title>\r\n</head>\r\n<body>\r\n<pre>\r\n" + body +
+         "<title>\r\n" +
+         title + "\r\n</title>\r\n</head>\r\n<body>\r\n<pre>\r\n" + body +
          "</pre>\r\n</body>\r\n</html>\r\n";
 }
 
@@ -38,9 +39,9 @@ TEST(Conversion, PagesSummaryAndPrompt) {
   EXPECT_EQ(f.files_in("htm_wrk/"), (Lines{"Report_2024.htm", "file_Page_One.htm"}));
   EXPECT_EQ(f.temp.read("htm_wrk/Report_2024.htm"), page("htm_wrk\\Report_2024.htm", "a\r\nb\r\n"));
   EXPECT_EQ(f.temp.read("htm_wrk/file_Page_One.htm"), page("htm_wrk\\file_Page_One.htm", ""));
-  EXPECT_EQ(f.console.lines(), (Lines{"----- dir htm_wrk -----", "file_Page_One.htm",
-                                       "Report_2024.htm", "", std::string(23, '-'),
-                                       "number of files = 3", "", "<1> continue", "<2> end"}));
+  EXPECT_EQ(f.console.lines(),
+            (Lines{"----- dir htm_wrk -----", "file_Page_One.htm", "Report_2024.htm", "",
+                   std::string(23, '-'), "number of files = 3", "", "<1> continue", "<2> end"}));
   EXPECT_EQ(f.console.unread_input(), 1u);
 }
 

@@ -5,8 +5,8 @@
 
 #include "files/line_file.h"
 #include "files/text.h"
-#include "worklists/page_pad.h"
 #include "staging/clean_names.h"
+#include "worklists/page_pad.h"
 
 namespace {
 

@@ -34,11 +34,13 @@ TEST(InputCopies, EveryCopyTakesItsWorkName) {
       {"page_1.txt", "file_page_1.txt"},
       {"Page-One.TXT", "file_Page_One.TXT"},  // the tail keeps its case
       {"notes.txt.bak.txt", "notes.txt.bak.txt"},
-      {"\xC3\xBC" "ber.txt", "__ber.txt"},    // one "_" per UTF-8 byte
+      {"\xC3\xBC"
+       "ber.txt",
+       "__ber.txt"},  // one "_" per UTF-8 byte
       {"PAGE_X.txt", "file_PAGE_X.txt"},
       {"Plain9.txt", "Plain9.txt"},
       {"my notes.txt copy.txt", "my_notes.txt copy.txt"},  // a blank in the tail
-      {"a b.txt", "a_b.txt"},                 // three names cleaning alike, in listing order
+      {"a b.txt", "a_b.txt"},  // three names cleaning alike, in listing order
       {"a-b.txt", "a_b_2.txt"},
       {"a.b.txt", "a_b_3.txt"},
       {" lead.txt", "lead.txt"},              // blanks around the name
@@ -57,7 +59,8 @@ TEST(InputCopies, EveryCopyTakesItsWorkName) {
   EXPECT_EQ(work_files_after_copy(f, inputs), expected);
   EXPECT_EQ(f.files_in("txt_in/").size(), inputs.size());
   EXPECT_EQ(f.run.page_pad, "000");
-  EXPECT_EQ(f.temp.tree().size(), inputs.size() * 2 + 4)  // two folders, two listings; nothing went elsewhere
+  EXPECT_EQ(f.temp.tree().size(),
+            inputs.size() * 2 + 4)  // two folders, two listings; nothing went elsewhere
       << testing::PrintToString(f.temp.tree());
 }
 

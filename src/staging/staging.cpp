@@ -40,7 +40,8 @@ std::string ask_target_address(Console& console) {
   console.line();
   console.line("The program enables targeted search.");
   console.line("Google search phrases will be targeted to a specific web address.");
-  console.line("If the destination web address is not specified, Google search will run all over the web.");
+  console.line(
+      "If the destination web address is not specified, Google search will run all over the web.");
   console.line();
   console.write("web address for destination search (example: " + std::string(example_address) +
                 ") = ");

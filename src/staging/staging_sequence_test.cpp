@@ -6,15 +6,14 @@
 #include "staging/conversion.h"
 #include "staging/input_copies.h"
 #include "staging/staging.h"
-#include "test_support/staging_fixture.h"
 #include "staging/work_folders.h"
+#include "test_support/staging_fixture.h"
 
 using Lines = std::vector<std::string>;
 
 TEST(StagingSequence, NoInputIsLost) {
-  Lines inputs = {"A.txt",      "a.txt",          "empty.txt",  "cr.txt",
-                  "q\"uote.txt", "back\\slash.txt", "a b.txt",    "a-b.txt",
-                  "a.txt.txt",  "page_1.txt",     "Page 1.txt", "\xC3\xBC.TXT"};
+  Lines inputs = {"A.txt",   "a.txt",   "empty.txt", "cr.txt",     "q\"uote.txt", "back\\slash.txt",
+                  "a b.txt", "a-b.txt", "a.txt.txt", "page_1.txt", "Page 1.txt",  "\xC3\xBC.TXT"};
   StagingFolder f({"1", ""});
   std::set<std::string> texts;
   for (const auto& name : inputs) {
@@ -33,8 +32,10 @@ TEST(StagingSequence, NoInputIsLost) {
   ASSERT_EQ(pages.size(), inputs.size()) << testing::PrintToString(pages);
   std::set<std::string> staged;
   for (const auto& name : pages) {
-    EXPECT_EQ(name.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_."),
-              std::string::npos) << name;
+    EXPECT_EQ(
+        name.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_."),
+        std::string::npos)
+        << name;
     std::string page = f.temp.read("htm_in/" + name);
     std::size_t start = page.find("<pre>\r\n") + 7;
     staged.insert(page.substr(start, page.find("</pre>\r\n") - start));

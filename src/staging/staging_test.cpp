@@ -52,8 +52,8 @@ TEST(Staging, StagesPagesClearsOldOutputsAndReadsTheAddress) {
     }
   }
   // Only listing files written after the clean-up stay (dir_01.txt, dir_cur.txt, out_null.list).
-  EXPECT_EQ(top, (Lines{"dir_01.txt", "dir_cur.txt", "htm_in/", "htm_ndx/", "htm_out/",
-                        "htm_wrk/", "out_null.list", "txt_in/", "www.example.com.exe"}));
+  EXPECT_EQ(top, (Lines{"dir_01.txt", "dir_cur.txt", "htm_in/", "htm_ndx/", "htm_out/", "htm_wrk/",
+                        "out_null.list", "txt_in/", "www.example.com.exe"}));
   EXPECT_EQ(f.temp.read("txt_in/a.txt"), "input");
   EXPECT_EQ(phase_lines(f.console),
             (Lines{"", "./www.example.com.exe", "", std::string(23, '-'), "",
@@ -61,8 +61,7 @@ TEST(Staging, StagesPagesClearsOldOutputsAndReadsTheAddress) {
                    "Google search phrases will be targeted to a specific web address.",
                    "If the destination web address is not specified, Google search will run all "
                    "over the web.",
-                   "",
-                   "web address for destination search (example: www.example.com) = ? "}));
+                   "", "web address for destination search (example: www.example.com) = ? "}));
   EXPECT_EQ(f.console.unread_input(), 1u);
 }
 

@@ -4,8 +4,8 @@
 
 #include "console/key_prompt.h"
 #include "files/line_file.h"
-#include "shell/listing.h"
 #include "files/text.h"
+#include "shell/listing.h"
 #include "staging/command_lines.h"
 #include "staging/folder_notice.h"
 

@@ -31,8 +31,10 @@ struct ShellSandbox {
         continue;
       }
       std::size_t equals = entry.find('=');
-      if (equals == std::string::npos) temp.write(entry, "x");
-      else temp.write(entry.substr(0, equals), entry.substr(equals + 1));
+      if (equals == std::string::npos)
+        temp.write(entry, "x");
+      else
+        temp.write(entry.substr(0, equals), entry.substr(equals + 1));
     }
   }
 
@@ -44,7 +46,9 @@ struct ShellSandbox {
     return {lines.begin() + static_cast<long>(before), lines.end()};
   }
 
-  std::vector<std::string> lines_of(std::string_view path) const { return read_lines(folder, path); }
+  std::vector<std::string> lines_of(std::string_view path) const {
+    return read_lines(folder, path);
+  }
 
   std::string with_root(std::string text) const {
     const std::string marker = "{root}";

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "files/program_folder.h"
 #include "run/run.h"
 #include "shell/shell.h"
 #include "test_support/scripted_console.h"
 #include "test_support/temp_folder.h"
-#include "files/program_folder.h"
 
 struct StagingFolder {
   explicit StagingFolder(std::vector<std::string> console_input = {})

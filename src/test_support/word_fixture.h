@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "files/program_folder.h"
 #include "shell/shell.h"
 #include "test_support/scripted_console.h"
 #include "test_support/temp_folder.h"
-#include "files/program_folder.h"
 
 struct WordFixture {
   TempFolder temp;
@@ -29,8 +29,7 @@ struct WordFixture {
     std::string bytes = temp.read(name);
     std::vector<std::string> result;
     std::size_t start = 0;
-    for (std::size_t end; (end = bytes.find("\r\n", start)) != std::string::npos;
-         start = end + 2) {
+    for (std::size_t end; (end = bytes.find("\r\n", start)) != std::string::npos; start = end + 2) {
       result.push_back(bytes.substr(start, end - start));
     }
     if (start < bytes.size()) result.push_back(bytes.substr(start) + "(no line end)");

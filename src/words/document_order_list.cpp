@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "files/line_file.h"
-#include "sort/line_sort.h"
 #include "files/quoted_record.h"
+#include "sort/line_sort.h"
 #include "words/record_reading.h"
 #include "words/word_records.h"
 #include "worklists/work_names.h"
@@ -83,7 +83,8 @@ struct HeldRecord {
 
 class DocumentOrderWriter {
  public:
-  DocumentOrderWriter(ProgramFolder& folder, WordIds& ids) : out_(folder, "wrd_05.txt"), ids_(ids) {}
+  DocumentOrderWriter(ProgramFolder& folder, WordIds& ids)
+      : out_(folder, "wrd_05.txt"), ids_(ids) {}
 
   void add(const std::string& line, const std::vector<std::string_view>& f) {
     if (failed_ || f.size() < field_count) return;

@@ -31,7 +31,10 @@ TEST(LinePreparationTest, PreparesOrdinaryLines) {
       {"<br>", "<br>"},
       {"<BR>x", "<br><BR>x"},
       // Bytes below 16 go; 16 and above (UTF-8 included) stay.
-      {std::string("\x01" "abc\x0f\x10\xC3\xA9", 8), "<br>abc\x10\xC3\xA9"},
+      {std::string("\x01"
+                   "abc\x0f\x10\xC3\xA9",
+                   8),
+       "<br>abc\x10\xC3\xA9"},
       {"\t x", "<br> x"},
       // Only an exact "</pre>" or a line holding "<pre>" is dropped.
       {"</pre>", dropped},
@@ -56,8 +59,8 @@ TEST(LinePreparationTest, KeepsTableLinesAsTheyAre) {
       "not a table",
   });
   std::vector<std::string> expected = {
-      "<TABLE border=1>",      "  <tr>\t<td>x</td>", "<br></table>",    "<br>after",
-      "<br><table ></table>", "<br><table",        "<br>not a table",
+      "<TABLE border=1>",     "  <tr>\t<td>x</td>", "<br></table>",    "<br>after",
+      "<br><table ></table>", "<br><table",         "<br>not a table",
   };
   EXPECT_EQ(results, expected);
 }

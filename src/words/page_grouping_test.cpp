@@ -17,8 +17,7 @@ Groups group(int size, const std::vector<std::string>& pages_of_records) {
 
 TEST(PageGrouperTest, FormsGroupsOfTheGroupSize) {
   // Three inputs, four pages: three pages and one.
-  EXPECT_EQ(group(3, {"p1", "p1", "p2", "p3", "p3", "p4"}),
-            (Groups{{"p1", "p2", "p3"}, {"p4"}}));
+  EXPECT_EQ(group(3, {"p1", "p1", "p2", "p3", "p3", "p4"}), (Groups{{"p1", "p2", "p3"}, {"p4"}}));
   // A last group that fills exactly is followed by an empty one.
   EXPECT_EQ(group(2, {"p1", "p2", "p3", "p4"}), (Groups{{"p1", "p2"}, {"p3", "p4"}, {}}));
   // The first page is not tested: with a group size of 1 all pages share group 1.

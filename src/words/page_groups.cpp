@@ -283,7 +283,8 @@ void build_page_groups(Run& run, Console& console, Shell& shell) {
   PageGroups formed = form_groups(folder, run.input_count);
   const Groups& groups = formed.groups;
   run.group_count = static_cast<int>(groups.size());
-  external_sort(shell.folder(), shell.console(), std::string(all_pages), std::string(all_pages_sorted));
+  external_sort(shell.folder(), shell.console(), std::string(all_pages),
+                std::string(all_pages_sorted));
   console.line("processed 40%");
 
   NextPageIndex next_pages(pages_of(groups));

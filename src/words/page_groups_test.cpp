@@ -45,8 +45,9 @@ std::vector<std::string> numbered(const std::vector<Occurrence>& occurrences) {
 // makes the lists they sort from.
 void write_word_lists(WordFixture& f, bool swapped = true) {
   f.write_lines("wrd_04.txt", numbered({abc_1, abc_2, abc_3, river, sea_1, sea_2, foreign}));
-  f.write_lines("wrd_06.txt", swapped ? numbered({abc_2, river, abc_1, sea_1, sea_2, abc_3, foreign})
-                                      : numbered({abc_1, river, abc_2, sea_1, sea_2, abc_3, foreign}));
+  f.write_lines("wrd_06.txt", swapped
+                                  ? numbered({abc_2, river, abc_1, sea_1, sea_2, abc_3, foreign})
+                                  : numbered({abc_1, river, abc_2, sea_1, sea_2, abc_3, foreign}));
 }
 
 TEST(PageGroupsTest, WritesGroupListsAndNextPages) {
@@ -69,26 +70,27 @@ TEST(PageGroupsTest, WritesGroupListsAndNextPages) {
   std::vector<std::string> group_1 = {abc_2.numbered(), abc_1.numbered(), river.numbered(),
                                       sea_1.numbered(), sea_2.numbered()};
   EXPECT_EQ(f.lines("wrd_11_1.txt"), group_1);
-  EXPECT_EQ(f.lines("wrd_14_2.txt"), (std::vector<std::string>{
-      "\"id00000000\"," + abc_3.numbered(), "\"id00000006\"," + foreign.numbered()}));
+  EXPECT_EQ(f.lines("wrd_14_2.txt"),
+            (std::vector<std::string>{"\"id00000000\"," + abc_3.numbered(),
+                                      "\"id00000006\"," + foreign.numbered()}));
   std::vector<std::string> all = f.lines("wrd_15.txt");
   ASSERT_EQ(all.size(), 7u);
-  EXPECT_EQ(all[0],
-            R"("id00000000","    1","page_01.htm","         3","     5","abc","2")");
+  EXPECT_EQ(all[0], R"("id00000000","    1","page_01.htm","         3","     5","abc","2")");
   EXPECT_EQ(all[6],
             R"("id00000006","    2","page_04.htm","         2","     5","xid00000003","1")");
 
   // Document order, each record with the next page that holds its word. The
   // word holding river's id gives river no next page.
-  EXPECT_EQ(f.lines("wrd_24_1.txt"), (std::vector<std::string>{
-      abc_1.with_next("page_04.htm"), river.with_next(""), abc_2.with_next("page_04.htm"),
-      sea_1.with_next("page_03.htm"), sea_2.with_next("")}));
+  EXPECT_EQ(f.lines("wrd_24_1.txt"),
+            (std::vector<std::string>{abc_1.with_next("page_04.htm"), river.with_next(""),
+                                      abc_2.with_next("page_04.htm"),
+                                      sea_1.with_next("page_03.htm"), sea_2.with_next("")}));
   EXPECT_EQ(f.lines("wrd_24_2.txt"),
             (std::vector<std::string>{abc_3.with_next(""), foreign.with_next("")}));
   EXPECT_EQ(f.console.lines(), (std::vector<std::string>{"processed 40%", "processed 50%"}));
   // The lists no later step reads are gone already.
-  for (const char* name : {"wrd_03.txt", "wrd_06.txt", "wrd_07.txt", "wrd_08.txt",
-                           "wrd_10_01.txt", "wrd_13_1.txt", "wrd_13_2.txt"}) {
+  for (const char* name : {"wrd_03.txt", "wrd_06.txt", "wrd_07.txt", "wrd_08.txt", "wrd_10_01.txt",
+                           "wrd_13_1.txt", "wrd_13_2.txt"}) {
     EXPECT_FALSE(f.temp.exists(name)) << name;
   }
 }
@@ -136,12 +138,14 @@ TEST(PageGroupsTest, AGroupThatFillsExactlyIsFollowedByAnEmptyOne) {
   EXPECT_EQ(run.group_count, 3);
   EXPECT_EQ(f.lines("group_search_2.txt"),
             (std::vector<std::string>{"\"page_03.htm\"", "\"page_04.htm\""}));
-  for (const char* name : {"group_search_3.txt", "wrd_11_3.txt", "wrd_12_3.txt", "wrd_14_3.txt", "wrd_24_3.txt"}) {
+  for (const char* name :
+       {"group_search_3.txt", "wrd_11_3.txt", "wrd_12_3.txt", "wrd_14_3.txt", "wrd_24_3.txt"}) {
     EXPECT_TRUE(f.temp.exists(name)) << name;
     EXPECT_EQ(f.temp.read(name), "") << name;
   }
-  EXPECT_EQ(f.lines("wrd_24_2.txt"), (std::vector<std::string>{
-      sea_2.with_next(""), abc_3.with_next(""), foreign.with_next("")}));
+  EXPECT_EQ(
+      f.lines("wrd_24_2.txt"),
+      (std::vector<std::string>{sea_2.with_next(""), abc_3.with_next(""), foreign.with_next("")}));
 }
 
 }  // namespace

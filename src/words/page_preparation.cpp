@@ -5,8 +5,8 @@
 
 #include "files/line_file.h"
 #include "files/text.h"
-#include "worklists/page_pad.h"
 #include "words/line_preparation.h"
+#include "worklists/page_pad.h"
 #include "worklists/work_names.h"
 
 namespace {
@@ -60,8 +60,7 @@ void prepare_pages(Run& run, Console& console, Shell& shell) {
     const std::string& page = pages[k - 1];
     prepare_page(folder, preparer, page);
     shell.run_command("copy " + copy_operand(intermediate_page_name(page)) + " " +
-                      page_file_name(static_cast<long long>(k), run.page_pad) +
-                      " > out_null.list");
+                      page_file_name(static_cast<long long>(k), run.page_pad) + " > out_null.list");
   }
   console.line();
   console.line("processed 1%");

@@ -17,8 +17,8 @@ TEST(PagePreparationTest, NumbersAndPreparesThePages) {
   run.page_pad = "0";
   prepare_pages(run, f.console, f.shell);
 
-  EXPECT_EQ(f.lines("dir_01.txt"), (std::vector<std::string>{"f_promote.htm", "a.htm.b.htm",
-                                                             "alpha.htm", "zeta.htm"}));
+  EXPECT_EQ(f.lines("dir_01.txt"),
+            (std::vector<std::string>{"f_promote.htm", "a.htm.b.htm", "alpha.htm", "zeta.htm"}));
   EXPECT_EQ(run.page_pad, "00");
   EXPECT_EQ(f.lines("page_01.htm"), (std::vector<std::string>{"<br><html>", "<br> PROMOTE"}));
   EXPECT_EQ(f.lines("page_02.htm"), (std::vector<std::string>{"<br>x"}));

@@ -6,9 +6,9 @@
 #include <unordered_map>
 
 #include "files/line_file.h"
-#include "sort/line_sort.h"
 #include "files/quoted_record.h"
 #include "files/text.h"
+#include "sort/line_sort.h"
 #include "words/record_reading.h"
 #include "worklists/work_names.h"
 

@@ -81,7 +81,8 @@ TEST(SortedGroupListsTest, ListsThatMissTheSortsOrderOrCountAreLeftToTheSort) {
 TEST(SortedGroupListsTest, AWordTooOftenOnOneLineIsLeftToTheSort) {
   SortedListsFixture f;
   std::vector<Record> many;
-  for (int pos = 1; pos <= 2001; ++pos) many.push_back({"page_01.htm", 1, pos, "a", "id00000000", pos});
+  for (int pos = 1; pos <= 2001; ++pos)
+    many.push_back({"page_01.htm", 1, pos, "a", "id00000000", pos});
   f.write_lists(many, many);
   const std::vector<std::vector<std::string>> one_group = {{"page_01.htm"}};
   EXPECT_EQ(lists_done(write_by_page_group_lists(f.folder, one_group), {2001}),
@@ -97,8 +98,8 @@ namespace {
 // wrd_15's records: id, group field, page, line, pos, word, n.
 std::string with_group(const Record& r, int group) {
   return format_record({r.id, right_align(std::to_string(group), 5), r.page,
-                        right_align(std::to_string(r.line), 10), right_align(std::to_string(r.pos), 6),
-                        r.word, std::to_string(r.n)});
+                        right_align(std::to_string(r.line), 10),
+                        right_align(std::to_string(r.pos), 6), r.word, std::to_string(r.n)});
 }
 
 TEST(SortedGroupListsTest, RunWideListEqualsTheExternalSortOrIsLeftToIt) {

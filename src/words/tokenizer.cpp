@@ -93,8 +93,8 @@ namespace {
 // line belongs to the block: every line from the opening one through the
 // closing one does.
 template <typename Flags>
-bool in_block(Flags& flags, std::string_view text, std::string_view name,
-              std::string_view closing, bool may_open) {
+bool in_block(Flags& flags, std::string_view text, std::string_view name, std::string_view closing,
+              bool may_open) {
   if (!flags.open && !flags.closed && may_open && tag_name_first(text, name)) flags.open = true;
   if (flags.open && !flags.closed && tag_name_first(text, closing)) flags.closed = true;
   if (!flags.open) return false;
@@ -148,8 +148,8 @@ bool Tokenizer::build_spans(std::string_view line) {
     spans_.push_back({open + 1, close + 1});
     from = close + 1;
   }
-  bool whole_line_in_tag = tag_open_ && spans_.size() == 1 && spans_[0].start == 1 &&
-                           spans_[0].end == line.size();
+  bool whole_line_in_tag =
+      tag_open_ && spans_.size() == 1 && spans_[0].start == 1 && spans_[0].end == line.size();
   return !whole_line_in_tag;
 }
 

@@ -15,8 +15,8 @@ std::string cut(Tokenizer& tokenizer, const std::string& line) {
   std::string shown;
   for (const Word& word : words) {
     if (!shown.empty()) shown += ' ';
-    shown += std::to_string(word.scan_position) + "@" + std::to_string(word.start) + ":" +
-             word.text;
+    shown +=
+        std::to_string(word.scan_position) + "@" + std::to_string(word.start) + ":" + word.text;
   }
   return shown;
 }
@@ -95,9 +95,9 @@ TEST(TokenizerTest, CutsSingleLines) {
 
 TEST(TokenizerTest, ReadsNumbers) {
   const std::pair<const char*, double> cases[] = {
-      {"2001\"", 2001}, {"  12", 12},  {"-3.5x", -3.5}, {"+4", 4},     {"1e3", 1000},
-      {"1E+2", 100},    {"2e", 2},     {".5", 0.5},     {"5.", 5},     {"x1", 0},
-      {"", 0},          {"-", 0},      {".", 0},        {"1e-999", 0}, {"1 2", 1},
+      {"2001\"", 2001}, {"  12", 12}, {"-3.5x", -3.5}, {"+4", 4},     {"1e3", 1000},
+      {"1E+2", 100},    {"2e", 2},    {".5", 0.5},     {"5.", 5},     {"x1", 0},
+      {"", 0},          {"-", 0},     {".", 0},        {"1e-999", 0}, {"1 2", 1},
   };
   for (const auto& [text, expected] : cases) EXPECT_EQ(read_number(text), expected) << text;
   EXPECT_GT(read_number("9e999"), 1e300);
@@ -129,8 +129,8 @@ TEST(TokenizerTest, CarriesAnOpenTagOverLinesAndPages) {
       {"<br>one <a", "href=x", "title=y>two words", "<br>end <b"},
       {"class=c", "x>yes abc"},
   });
-  std::vector<std::string> expected = {"8@5:one", "-", "12@9:two 17@13:words", "8@5:end",
-                                       "-",       "6@3:yes 9@7:abc"};
+  std::vector<std::string> expected = {"8@5:one", "-", "12@9:two 17@13:words",
+                                       "8@5:end", "-", "6@3:yes 9@7:abc"};
   EXPECT_EQ(results, expected);
 }
 

@@ -50,8 +50,8 @@ class PageCutter {
   void write_word(LineWriter& trace, const std::string& page, const std::string& line_field,
                   const Word& word) {
     record_.clear();
-    append_record(record_, {word.text, page, line_field,
-                            right_align(std::to_string(word.start), 6), word.text});
+    append_record(record_, {word.text, page, line_field, right_align(std::to_string(word.start), 6),
+                            word.text});
     word_list_.write(record_);
     record_ = console_number(static_cast<long long>(word.scan_position));
     pad_to_print_zone(record_);

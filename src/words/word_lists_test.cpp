@@ -8,36 +8,39 @@ namespace {
 
 TEST(WordListsTest, GivesIdsAndNumbersInWordAndDocumentOrder) {
   WordFixture f;
-  f.write_lines("wrd_01.txt", {
-      R"("Hello","page_01.htm","         1","     5","Hello")",
-      R"("&nbsp;&nbsp;","page_01.htm","         2","     5","&nbsp;&nbsp;")",
-      R"("hello","page_01.htm","         2","    19","hello")",
-      R"("Hello,","page_01.htm","         3","     5","Hello,")",
-      R"("abc","page_01.htm","         4","     5","abc")",
-      R"("abc","page_02.htm","         1","     5","abc")",
-      R"("HELLO","page_03.htm","         1","     5","HELLO")",
-      R"("x&Nbsp;y","page_03.htm","         2","     5","x&Nbsp;y")",
-  });
+  f.write_lines("wrd_01.txt",
+                {
+                    R"("Hello","page_01.htm","         1","     5","Hello")",
+                    R"("&nbsp;&nbsp;","page_01.htm","         2","     5","&nbsp;&nbsp;")",
+                    R"("hello","page_01.htm","         2","    19","hello")",
+                    R"("Hello,","page_01.htm","         3","     5","Hello,")",
+                    R"("abc","page_01.htm","         4","     5","abc")",
+                    R"("abc","page_02.htm","         1","     5","abc")",
+                    R"("HELLO","page_03.htm","         1","     5","HELLO")",
+                    R"("x&Nbsp;y","page_03.htm","         2","     5","x&Nbsp;y")",
+                });
   build_word_lists(f.console, f.shell);
 
   // Case variants share an id; the id counts the records sorted by word.
-  EXPECT_EQ(f.lines("wrd_04.txt"), (std::vector<std::string>{
-      R"("page_01.htm","         4","     5","abc","id00000000","1")",
-      R"("page_02.htm","         1","     5","abc","id00000000","2")",
-      R"("page_01.htm","         1","     5","Hello","id00000002","1")",
-      R"("page_01.htm","         2","    19","hello","id00000002","2")",
-      R"("page_03.htm","         1","     5","HELLO","id00000002","3")",
-      R"("page_01.htm","         3","     5","Hello,","id00000005","1")",
-  }));
+  EXPECT_EQ(f.lines("wrd_04.txt"),
+            (std::vector<std::string>{
+                R"("page_01.htm","         4","     5","abc","id00000000","1")",
+                R"("page_02.htm","         1","     5","abc","id00000000","2")",
+                R"("page_01.htm","         1","     5","Hello","id00000002","1")",
+                R"("page_01.htm","         2","    19","hello","id00000002","2")",
+                R"("page_03.htm","         1","     5","HELLO","id00000002","3")",
+                R"("page_01.htm","         3","     5","Hello,","id00000005","1")",
+            }));
   // Occurrences numbered across pages, in document order.
-  EXPECT_EQ(f.lines("wrd_06.txt"), (std::vector<std::string>{
-      R"("page_01.htm","         1","     5","Hello","id00000002","1")",
-      R"("page_01.htm","         2","    19","hello","id00000002","2")",
-      R"("page_01.htm","         3","     5","Hello,","id00000005","1")",
-      R"("page_01.htm","         4","     5","abc","id00000000","1")",
-      R"("page_02.htm","         1","     5","abc","id00000000","2")",
-      R"("page_03.htm","         1","     5","HELLO","id00000002","3")",
-  }));
+  EXPECT_EQ(f.lines("wrd_06.txt"),
+            (std::vector<std::string>{
+                R"("page_01.htm","         1","     5","Hello","id00000002","1")",
+                R"("page_01.htm","         2","    19","hello","id00000002","2")",
+                R"("page_01.htm","         3","     5","Hello,","id00000005","1")",
+                R"("page_01.htm","         4","     5","abc","id00000000","1")",
+                R"("page_02.htm","         1","     5","abc","id00000000","2")",
+                R"("page_03.htm","         1","     5","HELLO","id00000002","3")",
+            }));
   EXPECT_EQ(f.console.lines(), (std::vector<std::string>{"processed 20%", "processed 30%"}));
   EXPECT_FALSE(f.temp.exists("wrd_01.txt"));  // read once, deleted at once
 }

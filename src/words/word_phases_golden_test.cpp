@@ -8,12 +8,12 @@
 #include <regex>
 #include <sstream>
 
-#include "html/promotional_page_text.h"
 #include "files/quoted_record.h"
 #include "files/text.h"
+#include "html/promotional_page_text.h"
+#include "test_support/word_fixture.h"
 #include "words/page_groups.h"
 #include "words/page_preparation.h"
-#include "test_support/word_fixture.h"
 #include "words/word_extraction.h"
 #include "words/word_lists.h"
 
@@ -24,9 +24,7 @@ namespace fs = std::filesystem;
 struct WordEntry {
   std::string lw;
   std::map<int, int> counts;  // group -> occurrences (-1: not shown)
-  bool operator==(const WordEntry& other) const {
-    return lw == other.lw && counts == other.counts;
-  }
+  bool operator==(const WordEntry& other) const { return lw == other.lw && counts == other.counts; }
 };
 using WordTable = std::map<std::string, WordEntry>;
 
@@ -54,9 +52,15 @@ void stage_inputs(WordFixture& f, const fs::path& txt_in) {
       if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
     }
     std::vector<std::string> page = {
-        "<HTML>", "<head>",
-        "<meta http-equiv=\"content-type\"  content=\"text/HTML; charset=utf-8\">", "<title>",
-        "htm_wrk\\" + stem + ".htm", "</title>", "</head>", "<body>", "<pre>"};
+        "<HTML>",
+        "<head>",
+        "<meta http-equiv=\"content-type\"  content=\"text/HTML; charset=utf-8\">",
+        "<title>",
+        "htm_wrk\\" + stem + ".htm",
+        "</title>",
+        "</head>",
+        "<body>",
+        "<pre>"};
     for (const auto& line : file_lines(entry.path())) page.emplace_back(rtrim_blanks(line));
     for (const char* closing : {"</pre>", "</body>", "</html>"}) page.emplace_back(closing);
     f.write_lines("htm_in/" + stem + ".htm", page);
@@ -111,8 +115,8 @@ TEST_P(WordPhasesGoldenTest, IdsAndCountsMatchTheIndexPage) {
   WordFixture f;
   stage_inputs(f, golden / "txt_in");
   ::Run run;
-  run.input_count = static_cast<int>(std::distance(fs::directory_iterator(golden / "txt_in"),
-                                                   fs::directory_iterator()));
+  run.input_count = static_cast<int>(
+      std::distance(fs::directory_iterator(golden / "txt_in"), fs::directory_iterator()));
   prepare_pages(run, f.console, f.shell);
   extract_words(f.console, f.shell);
   build_word_lists(f.console, f.shell);

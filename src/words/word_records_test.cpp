@@ -22,8 +22,7 @@ TEST(WordRecordsTest, SortRecordPutsTheLowerCasedWordFirst) {
   // Only A to Z are lower-cased.
   EXPECT_EQ(sort_record(R"("ÉtÉ","page_01.htm","         1","     5","ÉtÉ")"),
             R"("ÉtÉ","page_01.htm","         1","ÉtÉ","     5","ÉtÉ")");
-  EXPECT_EQ(sort_record(R"("&nbsp;&nbsp;","page_01.htm","         1","     5","x")"),
-            "(dropped)");
+  EXPECT_EQ(sort_record(R"("&nbsp;&nbsp;","page_01.htm","         1","     5","x")"), "(dropped)");
   EXPECT_EQ(sort_record(R"("ab&NBSP;cd","page_01.htm","         1","     5","x")"), "(dropped)");
   EXPECT_EQ(sort_record(R"("&nbsp","page_01.htm","         1","     5","x")"),
             R"("&nbsp","page_01.htm","         1","&nbsp","     5","&nbsp")");
@@ -44,8 +43,8 @@ TEST(WordRecordsTest, CaseVariantsShareAnIdAndIdsCountRecords) {
 TEST(WordRecordsTest, OccurrencesAreNumberedPerId) {
   OccurrenceNumbering numbers;
   std::vector<long long> given;
-  for (const char* id : {"id00000000", "id00000000", "id00000000", "id00000003", "id00000004",
-                         "id00000004"}) {
+  for (const char* id :
+       {"id00000000", "id00000000", "id00000000", "id00000003", "id00000004", "id00000004"}) {
     given.push_back(numbers.next(id));
   }
   EXPECT_EQ(given, (std::vector<long long>{1, 2, 3, 1, 1, 2}));

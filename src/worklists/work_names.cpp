@@ -5,9 +5,7 @@
 namespace {
 constexpr std::string_view htm_ending = ".htm";
 
-std::string_view up_to_htm(std::string_view page) {
-  return page.substr(0, page.find(htm_ending));
-}
+std::string_view up_to_htm(std::string_view page) { return page.substr(0, page.find(htm_ending)); }
 }  // namespace
 
 std::string page_file_name(long long k, const std::string& page_pad) {
@@ -18,9 +16,7 @@ std::string intermediate_page_name(std::string_view page) {
   return std::string(up_to_htm(page)) + "_01.htm";
 }
 
-std::string trace_file_name(std::string_view page) {
-  return std::string(up_to_htm(page)) + ".txt";
-}
+std::string trace_file_name(std::string_view page) { return std::string(up_to_htm(page)) + ".txt"; }
 
 std::string page_number_text(std::string_view page) {
   std::string_view stem = up_to_htm(page);
