@@ -32,6 +32,8 @@ class Console {
   virtual void clear_screen() = 0;
   // Pause between two polls of read_key that found no key.
   virtual void wait_between_polls() = 0;
+  // Whether a line can be rewritten in place (standard output is a terminal).
+  virtual bool output_is_terminal() const { return false; }
 
   // One message line, ended by CR LF.
   void line(std::string_view text = {});

@@ -18,6 +18,7 @@ class TerminalConsole : public Console {
   void end_typed_line() override;
   void clear_screen() override;
   void wait_between_polls() override;
+  bool output_is_terminal() const override { return output_is_terminal_; }
 
  private:
   // The system's key reading, one twin per system.

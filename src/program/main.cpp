@@ -1,25 +1,65 @@
 // Turns the text files of txt_in into a linked HTML document base in htm_out.
 #include <filesystem>
 #include <iostream>
+#include <string>
+#include <vector>
 
 #include "console/terminal_console.h"
 #include "files/clock.h"
 #include "files/program_folder.h"
+#include "program/answering_console.h"
+#include "program/options.h"
 #include "program/run_sequence.h"
 #include "run/run.h"
 #include "shell/shell.h"
+#include "shell/shell_messages.h"
 
-int main(int argc, char** argv) {
-  std::ios::sync_with_stdio(false);
-  TerminalConsole console;
+namespace {
+
+constexpr int bad_option_status = 2;
+
+// Help, version or a bad option: answered before anything is printed or
+// touched. Nothing when the run goes ahead.
+std::optional<int> answer_without_run(const Options& options, const std::string& program_path) {
+  switch (options.action) {
+    case Options::Action::help:
+      std::cout << usage_text(program_path);
+      return 0;
+    case Options::Action::version:
+      std::cout << version_text();
+      return 0;
+    case Options::Action::bad_option:
+      std::cerr << options.problem << '\n' << usage_text(program_path);
+      return bad_option_status;
+    case Options::Action::run:
+      break;
+  }
+  return std::nullopt;
+}
+
+int run_with(const Options& options, const std::string& program_path) {
+  TerminalConsole terminal;
+  AnsweringConsole console(terminal, options.yes, options.address);
   ProgramFolder folder(std::filesystem::current_path());
-  Shell shell(folder, console);
+  StreamMessages messages(options.verbose ? &std::cerr : nullptr);
+  Shell shell(folder, console, messages);
   SystemClock clock;
   Run run;
-  run.program_path = argc > 0 ? argv[0] : "";
+  run.program_path = program_path;
+  run.group_size = options.group_size;
   try {
     run_program(run, console, shell, clock);
   } catch (const StopRun&) {
   }
   return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::ios::sync_with_stdio(false);
+  std::string program_path = argc > 0 ? argv[0] : "";
+  Options options = parse_options(std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc));
+  if (auto status = answer_without_run(options, program_path)) return *status;
+  return run_with(options, program_path);
 }

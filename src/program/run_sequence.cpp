@@ -2,8 +2,11 @@
 
 #include <future>
 
+#include "console/key_prompt.h"
 #include "params/parameters.h"
 #include "params/promotional_page.h"
+#include "program/run_progress.h"
+#include "program/run_summary.h"
 #include "program/start_up.h"
 #include "program/tool_checks.h"
 #include "render/group_rendering.h"
@@ -24,16 +27,46 @@ namespace {
 
 // Each group pass renders the group's pages and writes its site pages. The
 // two share no file, so the site pages are written on a thread of their own.
-void run_group_loop(const Run& run, Shell& shell, const Clock& clock) {
+void run_group_loop(const Run& run, Progress& progress, Shell& shell, const Clock& clock) {
   if (run.group_count > 0) prepare_rendering(shell);
   SiteState site;
+  long long rendered = 0;
+  auto page_rendered = [&] { progress.pages_done(++rendered, run.page_count); };
   for (int group = 1; group <= run.group_count; ++group) {
     auto site_pages = std::async(std::launch::async, [&] {
       write_group_site_pages(run, site, shell.folder(), clock, group);
     });
-    render_group(run, shell, group);
+    render_group(run, shell, group, page_rendered);
     site_pages.get();
   }
+}
+
+// The phases from the page list to the index page, with their progress.
+void build_document_base(Run& run, RunProgress& progress, Shell& shell, const Clock& clock) {
+  progress.start_step("preparing pages");
+  prepare_pages(run, progress, shell);
+  progress.reached(1);
+  progress.start_step("cutting pages into words");
+  extract_words(progress, shell);
+  progress.reached(10);
+  progress.start_step("sorting words");
+  WordCounts words = build_word_lists(progress, shell);
+  run.word_count = words.words;
+  run.distinct_word_count = words.distinct_words;
+  progress.reached(30);
+  progress.start_step("forming page groups");
+  build_page_groups(run, progress, shell);
+  progress.reached(50);
+  progress.start_step("rendering pages");
+  run_group_loop(run, progress, shell, clock);
+  progress.reached(60);
+  progress.start_step("writing the index page");
+  write_index_page(run, progress, shell, clock);
+  progress.reached(90);
+  progress.start_step("collecting htm_out");
+  collect_output(shell);
+  progress.reached(100);
+  progress.finish();
 }
 
 }  // namespace
@@ -51,13 +84,11 @@ void run_program(Run& run, Console& console, Shell& shell, const Clock& clock) {
   settle_parameters(run, console, shell);
   write_promotional_page(run, shell);
 
-  prepare_pages(run, console, shell);
-  extract_words(console, shell);
-  build_word_lists(console, shell);
-  build_page_groups(run, console, shell);
-
-  run_group_loop(run, shell, clock);
-
-  write_index_page(run, console, shell, clock);
-  collect_output(run, console, shell);
+  RunProgress progress(console);
+  build_document_base(run, progress, shell, clock);
+  show_results(run, console, shell);
+  for (const auto& line : run_summary(run, shell.folder(), progress.elapsed_seconds())) {
+    console.line(line);
+  }
+  ask_any_key_to_end(console);
 }

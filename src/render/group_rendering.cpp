@@ -53,8 +53,11 @@ void replace_prepared_page(Shell& shell, const std::string& page) {
 
 }  // namespace
 
-void render_group(const Run& run, Shell& shell, int group) {
+void render_group(const Run& run, Shell& shell, int group,
+                  const std::function<void()>& page_rendered) {
   RenderSettings settings{{run.font_color, run.font_size, run.find_word}, group};
-  render_group_pages(shell.folder(), settings,
-                     [&shell](const std::string& page) { replace_prepared_page(shell, page); });
+  render_group_pages(shell.folder(), settings, [&](const std::string& page) {
+    replace_prepared_page(shell, page);
+    if (page_rendered) page_rendered();
+  });
 }

@@ -12,8 +12,11 @@ struct Run {
   std::string program_path;
   std::string site_address;
 
-  // Work folders: the number of input text files; also the page-group size.
+  // Work folders: the number of input text files; also the page-group size
+  // unless `group_size` is given.
   int input_count = 0;
+  // Options: pages per group (--group-size); 0 takes `input_count`.
+  int group_size = 0;
 
   // Targeted-search prompt: the typed address, possibly empty.
   std::string target_address;
@@ -26,6 +29,11 @@ struct Run {
 
   // Zeros whose count is the width of every page number.
   std::string page_pad;
+  // Page list: how many pages there are (the promotional page included).
+  long long page_count = 0;
+  // Word lists: the words indexed (occurrences) and the distinct words.
+  long long word_count = 0;
+  long long distinct_word_count = 0;
 
   // Page groups: how many groups the group loop runs over, and whether the
   // run-wide sorted list "wrd_16.txt" was written straight as the sort would

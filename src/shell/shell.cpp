@@ -30,15 +30,23 @@ CommandHandler handler_of(std::string_view verb) {
   return nullptr;
 }
 
-void not_recognized(Console& console, std::string_view verb) {
-  console.line("'" + std::string(verb) + "' is not recognized as an internal or external command,");
-  console.line("operable program or batch file.");
+// Verbs whose output only reports what they did: not a listing the user is
+// meant to read, so it goes with the interpreter's messages.
+bool only_reports(std::string_view verb) {
+  std::string name = lower_ascii(verb);
+  return name == "copy" || name == "chcp";
+}
+
+void not_recognized(ShellMessages& messages, std::string_view verb) {
+  messages.message("'" + std::string(verb) +
+                   "' is not recognized as an internal or external command,");
+  messages.message("operable program or batch file.");
 }
 
 // Creates (or empties, or opens for appending) every target from left to
 // right; the output goes to the last. False, with the message, at the first
 // target that cannot be opened: the command must not run.
-bool open_redirections(ProgramFolder& folder, Console& console,
+bool open_redirections(ProgramFolder& folder, ShellMessages& messages,
                        const std::vector<Redirection>& redirections, ShellOutput& out) {
   for (const auto& redirection : redirections) {
     if (lower_ascii(redirection.target) == "nul") {
@@ -47,16 +55,16 @@ bool open_redirections(ProgramFolder& folder, Console& console,
     }
     auto host = resolve_operand(folder, redirection.target);
     if (!host || folder.is_folder(*host)) {
-      console.line(shell_message::access_denied);
+      messages.message(shell_message::access_denied);
       return false;
     }
     if (!folder.is_folder(host->parent_path())) {
-      console.line(shell_message::path_not_found);
+      messages.message(shell_message::path_not_found);
       return false;
     }
     std::ofstream stream;
     if (!folder.open_for_writing(*host, stream, redirection.append)) {
-      console.line(shell_message::access_denied);
+      messages.message(shell_message::access_denied);
       return false;
     }
     out.redirect(std::move(stream), *host);
@@ -64,7 +72,13 @@ bool open_redirections(ProgramFolder& folder, Console& console,
   return true;
 }
 
-void execute(ProgramFolder& folder, Console& console, const Command& command);
+struct Interpreter {
+  ProgramFolder& folder;
+  Console& console;
+  ShellMessages& messages;
+};
+
+void execute(const Interpreter& shell, const Command& command);
 
 // The values a `for` item stands for: the matching file names (with the
 // item's folder part) for a pattern, else the item itself.
@@ -79,28 +93,30 @@ std::vector<std::string> for_values(const ProgramFolder& folder, const std::stri
   return values;
 }
 
-void run_for(ProgramFolder& folder, Console& console, const Command& command) {
+void run_for(const Interpreter& shell, const Command& command) {
   auto loop = parse_for_loop(command.tail);
   if (!loop || lower_ascii(loop->command.verb) == "for") {
-    return console.line(shell_message::syntax_error);
+    return shell.messages.message(shell_message::syntax_error);
   }
-  if (!handler_of(loop->command.verb)) return not_recognized(console, loop->command.verb);
+  if (!handler_of(loop->command.verb)) return not_recognized(shell.messages, loop->command.verb);
   for (const auto& item : loop->items) {
-    for (const auto& value : for_values(folder, item)) {
-      execute(folder, console, substitute(loop->command, loop->variable, value));
+    for (const auto& value : for_values(shell.folder, item)) {
+      execute(shell, substitute(loop->command, loop->variable, value));
     }
   }
 }
 
-void execute(ProgramFolder& folder, Console& console, const Command& command) {
+void execute(const Interpreter& shell, const Command& command) {
   if (command.verb.empty() && command.redirections.empty()) return;
-  if (!command.well_formed) return console.line(shell_message::syntax_error);
-  if (lower_ascii(command.verb) == "for") return run_for(folder, console, command);
+  if (!command.well_formed) return shell.messages.message(shell_message::syntax_error);
+  if (lower_ascii(command.verb) == "for") return run_for(shell, command);
   CommandHandler handler = command.verb.empty() ? nullptr : handler_of(command.verb);
-  if (!handler && !command.verb.empty()) return not_recognized(console, command.verb);
-  ShellOutput out(console);
-  if (!open_redirections(folder, console, command.redirections, out) || !handler) return;
-  ShellContext context{folder, console, out};
+  if (!handler && !command.verb.empty()) return not_recognized(shell.messages, command.verb);
+  ShellOutput out = only_reports(command.verb) ? ShellOutput(shell.messages)
+                                               : ShellOutput(shell.console);
+  if (!open_redirections(shell.folder, shell.messages, command.redirections, out) || !handler)
+    return;
+  ShellContext context{shell.folder, shell.messages, out};
   handler(context, command.arguments);
 }
 
@@ -108,7 +124,7 @@ void execute(ProgramFolder& folder, Console& console, const Command& command) {
 
 void run_cd(ShellContext& context, const std::vector<Token>& arguments) {
   std::vector<std::string> switches, operands;
-  if (!read_arguments(context.console, arguments, {"d"}, switches, operands)) return;
+  if (!read_arguments(context.messages, arguments, {"d"}, switches, operands)) return;
   if (operands.empty()) return context.out.line(context.folder.root_text());
   // Each line runs in an interpreter of its own, so a change of folder ends
   // with the line; only a missing folder is worth a message.
@@ -124,5 +140,6 @@ void run_chcp(ShellContext& context, const std::vector<Token>& arguments) {
 }
 
 void Shell::run_command(std::string_view line) {
-  execute(folder_, console_, parse_command_line(line));
+  messages_.command_line(line);
+  execute({folder_, console_, messages_}, parse_command_line(line));
 }

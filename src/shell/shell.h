@@ -6,7 +6,8 @@
 // group and are removed), an optional `> file` or `>> file`. Verbs: dir, copy,
 // del, md, rd, rename, cd, chcp, for, find, findstr, sort. A character in a
 // file name is data, never syntax. Normal output goes to the redirection
-// target, else to the console; error messages always go to the console.
+// target, else to the console; the interpreter's own messages (and a copy's
+// or chcp's report when not redirected) go to the ShellMessages.
 // Nothing outside the program folder is ever written, deleted or renamed.
 #pragma once
 
@@ -14,10 +15,14 @@
 
 #include "console/console.h"
 #include "files/program_folder.h"
+#include "shell/shell_messages.h"
 
 class Shell {
  public:
-  Shell(ProgramFolder& folder, Console& console) : folder_(folder), console_(console) {}
+  // Messages on the console, as the Windows interpreter shows them.
+  Shell(ProgramFolder& folder, Console& console) : Shell(folder, console, console_messages_) {}
+  Shell(ProgramFolder& folder, Console& console, ShellMessages& messages)
+      : folder_(folder), console_(console), messages_(messages) {}
 
   // Runs one command line to its end. Its success is never reported: callers
   // judge by the files it leaves.
@@ -29,4 +34,6 @@ class Shell {
  private:
   ProgramFolder& folder_;
   Console& console_;
+  ConsoleMessages console_messages_{console_};
+  ShellMessages& messages_;
 };

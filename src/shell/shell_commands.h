@@ -1,23 +1,23 @@
 // The interpreter's built-in commands. Each takes the line's arguments after
 // the verb; redirections are already in place in `out`. Normal output goes
-// to `out`, messages to the console, and nothing outside the program folder
+// to `out`, messages to `messages`, and nothing outside the program folder
 // is ever changed.
 #pragma once
 
 #include <string_view>
 #include <vector>
 
-#include "console/console.h"
 #include "files/program_folder.h"
 #include "shell/command_line.h"
+#include "shell/shell_messages.h"
 #include "shell/shell_output.h"
 
 struct ShellContext {
   ProgramFolder& folder;
-  Console& console;
+  ShellMessages& messages;
   ShellOutput& out;
 
-  void error(std::string_view message) const { console.line(message); }
+  void error(std::string_view message) const { messages.message(message); }
 };
 
 // The messages of the Windows interpreter, word for word.

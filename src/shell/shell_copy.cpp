@@ -170,7 +170,7 @@ int copy_to_file(ShellContext& context, const Sources& sources, const fs::path& 
 
 void run_copy(ShellContext& context, const std::vector<Token>& arguments) {
   std::vector<std::string> switches, operands;
-  if (!read_arguments(context.console, arguments, {"y", "-y", "b", "v"}, switches, operands))
+  if (!read_arguments(context.messages, arguments, {"y", "-y", "b", "v"}, switches, operands))
     return;
   if (operands.empty() || operands.size() > 2) return context.error(shell_message::syntax_error);
   auto sources = collect_sources(context, operands[0]);

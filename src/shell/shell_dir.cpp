@@ -171,7 +171,7 @@ void list_operand(ShellContext& context, const DirOptions& options, std::string_
 
 void run_dir(ShellContext& context, const std::vector<Token>& arguments) {
   std::vector<std::string> switches, operands;
-  if (!read_arguments(context.console, arguments, {"b", "s"}, switches, operands)) return;
+  if (!read_arguments(context.messages, arguments, {"b", "s"}, switches, operands)) return;
   DirOptions options{has_switch(switches, "b"), has_switch(switches, "s")};
   if (operands.empty()) operands.push_back("");
   for (const auto& operand : operands) list_operand(context, options, operand);

@@ -75,7 +75,7 @@ void for_each_operand(ShellContext& context, const std::vector<Token>& arguments
                       const std::set<std::string>& allowed,
                       void (*action)(ShellContext&, std::string_view)) {
   std::vector<std::string> switches, operands;
-  if (!read_arguments(context.console, arguments, allowed, switches, operands)) return;
+  if (!read_arguments(context.messages, arguments, allowed, switches, operands)) return;
   if (operands.empty()) return context.error(shell_message::syntax_error);
   for (const auto& operand : operands) action(context, operand);
 }
@@ -96,7 +96,7 @@ void run_rd(ShellContext& context, const std::vector<Token>& arguments) {
 
 void run_rename(ShellContext& context, const std::vector<Token>& arguments) {
   std::vector<std::string> switches, operands;
-  if (!read_arguments(context.console, arguments, {}, switches, operands)) return;
+  if (!read_arguments(context.messages, arguments, {}, switches, operands)) return;
   if (operands.size() != 2 || !is_bare_name(operands[1])) {
     return context.error(shell_message::syntax_error);
   }

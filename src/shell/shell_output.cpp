@@ -16,7 +16,8 @@ void ShellOutput::discard() {
 void ShellOutput::line(std::string_view text) {
   if (discard_) return;
   if (!target_) {
-    console_.line(text);
+    if (reports_) return reports_->message(text);
+    console_->line(text);
     return;
   }
   file_.write(text.data(), static_cast<std::streamsize>(text.size()));

@@ -1,5 +1,7 @@
-// Where a command's normal output goes: the console, or the file named by the
-// line's last redirection. Error messages bypass it and go to the console.
+// Where a command's normal output goes: the file named by the line's last
+// redirection, else the console, or, for a command whose output only reports
+// what it did (copy's count, chcp), the interpreter's messages. Error
+// messages bypass it.
 #pragma once
 
 #include <filesystem>
@@ -8,10 +10,13 @@
 #include <string_view>
 
 #include "console/console.h"
+#include "shell/shell_messages.h"
 
 class ShellOutput {
  public:
-  explicit ShellOutput(Console& console) : console_(console) {}
+  explicit ShellOutput(Console& console) : console_(&console) {}
+  // Output that is not redirected goes to `reports` instead of the console.
+  explicit ShellOutput(ShellMessages& reports) : reports_(&reports) {}
 
   // From now on lines go into `stream`, which writes the file `host`; a
   // file that received the output before is closed.
@@ -26,7 +31,8 @@ class ShellOutput {
   bool writes_to(const std::filesystem::path& host) const { return target_ && *target_ == host; }
 
  private:
-  Console& console_;
+  Console* console_ = nullptr;
+  ShellMessages* reports_ = nullptr;
   std::ofstream file_;
   std::optional<std::filesystem::path> target_;
   bool discard_ = false;

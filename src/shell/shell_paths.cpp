@@ -52,7 +52,7 @@ Selection select_named(const ProgramFolder& folder, std::string_view operand) {
 
 bool is_separator(char c) { return c == '\\' || c == '/'; }
 
-bool read_arguments(Console& console, const std::vector<Token>& arguments,
+bool read_arguments(ShellMessages& messages, const std::vector<Token>& arguments,
                     const std::set<std::string>& allowed, std::vector<std::string>& switches,
                     std::vector<std::string>& operands) {
   for (const auto& argument : arguments) {
@@ -62,7 +62,7 @@ bool read_arguments(Console& console, const std::vector<Token>& arguments,
     }
     std::string name = lower_ascii(std::string_view(argument.text).substr(1));
     if (allowed.count(name) == 0) {
-      console.line("Invalid switch - " + argument.text);
+      messages.message("Invalid switch - " + argument.text);
       return false;
     }
     switches.push_back(name);

@@ -10,14 +10,14 @@
 #include <string_view>
 #include <vector>
 
-#include "console/console.h"
 #include "files/program_folder.h"
 #include "shell/command_line.h"
+#include "shell/shell_messages.h"
 
 // Splits arguments into lower-cased switches (without the "/") and operands,
-// both in line order. A switch outside `allowed` gets "Invalid switch - /X"
-// on the console and makes the result false.
-bool read_arguments(Console& console, const std::vector<Token>& arguments,
+// both in line order. A switch outside `allowed` gets the message
+// "Invalid switch - /X" and makes the result false.
+bool read_arguments(ShellMessages& messages, const std::vector<Token>& arguments,
                     const std::set<std::string>& allowed, std::vector<std::string>& switches,
                     std::vector<std::string>& operands);
 

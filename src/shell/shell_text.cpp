@@ -125,7 +125,7 @@ std::optional<SortOperands> read_sort_operands(ShellContext& context,
 
 void run_find(ShellContext& context, const std::vector<Token>& arguments) {
   std::vector<std::string> switches, operands;
-  if (!read_arguments(context.console, arguments, {"i", "c"}, switches, operands)) return;
+  if (!read_arguments(context.messages, arguments, {"i", "c"}, switches, operands)) return;
   if (operands.empty()) return context.error("FIND: Parameter format not correct");
   LineMatcher matcher(operands[0], has_switch(switches, "i"));
   for (std::size_t i = 1; i < operands.size(); ++i) {
@@ -145,7 +145,7 @@ void run_findstr(ShellContext& context, const std::vector<Token>& arguments) {
       rest.push_back(argument);
   }
   std::vector<std::string> switches, operands;
-  if (!read_arguments(context.console, rest, {"i", "l"}, switches, operands)) return;
+  if (!read_arguments(context.messages, rest, {"i", "l"}, switches, operands)) return;
   if (!text && !operands.empty()) {
     text = operands.front();
     operands.erase(operands.begin());

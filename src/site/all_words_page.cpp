@@ -86,10 +86,10 @@ void write_page_top(LineWriter& out, const Run& run, const Clock& clock) {
 
 }  // namespace
 
-void write_all_words_page(const Run& run, ProgramFolder& folder, Console& console,
+void write_all_words_page(const Run& run, ProgramFolder& folder, Progress& progress,
                           const Clock& clock) {
   const bool more_than_two = holds_more_than(folder, 2);
-  console.line("processed 70%");
+  progress.reached(70);
   LineWriter out(folder, "index.htm");
   write_page_top(out, run, clock);
   GroupWordCounts counts(folder);
@@ -98,7 +98,7 @@ void write_all_words_page(const Run& run, ProgramFolder& folder, Console& consol
   std::vector<std::string_view> fields;
   for (std::string line; reader.next(line);) {
     parse_record(line, fields);
-    if (!pairs.started() && more_than_two) console.line("processed 80%");
+    if (!pairs.started() && more_than_two) progress.reached(80);
     pairs.add(record_field(fields, 0), record_field(fields, 1), record_field(fields, 5));
   }
   pairs.finish();

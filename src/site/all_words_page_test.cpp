@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "test_support/scripted_console.h"
+#include "test_support/recorded_progress.h"
 #include "test_support/site_fixture.h"
 #include "test_support/temp_folder.h"
 
@@ -25,7 +25,7 @@ class AllWordsPageTest : public ::testing::Test {
 
   // The page's lines after the CTRL + F notice and its "<br><br>".
   std::vector<std::string> write() {
-    write_all_words_page(run_, folder_, console_, clock_);
+    write_all_words_page(run_, folder_, progress_, clock_);
     std::vector<std::string> lines = crlf_lines(temp_.read("index.htm"));
     auto notice = std::find(lines.begin(), lines.end(),
                             "Use a combination of two keys (CTRL + F) to search.");
@@ -34,7 +34,7 @@ class AllWordsPageTest : public ::testing::Test {
 
   TempFolder temp_;
   ProgramFolder folder_;
-  ScriptedConsole console_;
+  RecordedProgress progress_;
   ZeroClock clock_;
   ::Run run_;
 };
@@ -59,7 +59,7 @@ TEST_F(AllWordsPageTest, EveryWordOnceWithACountedLinkPerGroupAndAnUncountedLast
           "&nbsp;&nbsp;<a href=\"i_2.htm#id00000001\" id=\"id00000001\">(i_2,&nbsp;&nbsp;1)</a>",
           "<br>", "Sea", "&nbsp;&nbsp;<a href=\"i_2.htm#id00000004\" id=\"id00000004\">(i_2)</a>",
           "</body>", "</html>"}));
-  EXPECT_EQ(console_.lines(), (std::vector<std::string>{"processed 70%", "processed 80%"}));
+  EXPECT_EQ(progress_.points, (std::vector<int>{70, 80}));
   EXPECT_EQ(temp_.read("wrd_11_1_count.txt"), "---------- WRD_11_1.TXT: 2\r\n");
   EXPECT_EQ(temp_.read("wrd_11_2_count.txt"), "---------- WRD_11_2.TXT: 1\r\n");
 }
@@ -67,7 +67,7 @@ TEST_F(AllWordsPageTest, EveryWordOnceWithACountedLinkPerGroupAndAnUncountedLast
 TEST_F(AllWordsPageTest, EmptyListGivesOneLinkLineOfGroupZero) {
   EXPECT_EQ(write(), (std::vector<std::string>{"&nbsp;&nbsp;<a href=\"i_0.htm#\" id=\"\">(i_0)</a>",
                                                "</body>", "</html>"}));
-  EXPECT_EQ(console_.lines(), (std::vector<std::string>{"processed 70%"}));
+  EXPECT_EQ(progress_.points, (std::vector<int>{70}));
 }
 
 TEST_F(AllWordsPageTest, ProgressAt80PercentOnlyForMoreThanTwoRecords) {
@@ -79,9 +79,9 @@ TEST_F(AllWordsPageTest, ProgressAt80PercentOnlyForMoreThanTwoRecords) {
     std::string list;
     for (int i = 0; i < c.records; ++i) list += sorted_record("id00000001", 1, "a");
     temp_.write("wrd_16.txt", list);
-    ScriptedConsole console;
-    write_all_words_page(run_, folder_, console, clock_);
-    EXPECT_EQ(console.lines().size(), c.printed ? 2u : 1u) << c.records;
+    RecordedProgress progress;
+    write_all_words_page(run_, folder_, progress, clock_);
+    EXPECT_EQ(progress.points.size(), c.printed ? 2u : 1u) << c.records;
   }
 }
 

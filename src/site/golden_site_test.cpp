@@ -16,7 +16,7 @@
 #include "files/text.h"
 #include "site/all_words_page.h"
 #include "site/group_site_pages.h"
-#include "test_support/scripted_console.h"
+#include "test_support/recorded_progress.h"
 #include "test_support/site_fixture.h"
 #include "test_support/temp_folder.h"
 
@@ -134,7 +134,7 @@ TEST_P(GoldenSitePages, MatchTheExpectedDocumentBase) {
   TempFolder temp;
   lists.write_to(temp);
   ProgramFolder folder(temp.path());
-  ScriptedConsole console;
+  RecordedProgress progress;
   ZeroClock clock;
   ::Run run;
   run.site_address = "www.example.com";
@@ -151,7 +151,7 @@ TEST_P(GoldenSitePages, MatchTheExpectedDocumentBase) {
     pages.push_back("i_" + std::to_string(group) + ".htm");
     pages.push_back("s_" + std::to_string(group) + ".htm");
   }
-  write_all_words_page(run, folder, console, clock);
+  write_all_words_page(run, folder, progress, clock);
   for (const auto& page : pages) {
     std::vector<std::string> expected = crlf_lines(read_file(htm_out / page));
     std::vector<std::string> written = crlf_lines(temp.read(page));

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "test_support/recorded_progress.h"
 #include "test_support/scripted_console.h"
 #include "test_support/site_fixture.h"
 #include "test_support/temp_folder.h"
@@ -20,9 +21,9 @@ TEST(IndexPage, SortsTheRunWideListThenWritesThePageWithProgress) {
   ScriptedConsole console;
   Shell shell(folder, console);
   ::Run run;
-  write_index_page(run, console, shell, ZeroClock());
-  EXPECT_EQ(console.lines(), (std::vector<std::string>{"processed 60%", "processed 70%",
-                                                       "processed 80%", "processed 90%"}));
+  RecordedProgress progress;
+  write_index_page(run, progress, shell, ZeroClock());
+  EXPECT_EQ(progress.points, (std::vector<int>{70, 80}));
   std::string page = temp.read("index.htm");
   std::string tail = page.substr(page.find("Air\r\n"));
   EXPECT_EQ(

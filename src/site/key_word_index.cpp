@@ -5,6 +5,7 @@
 #include "files/quoted_record.h"
 #include "site/record_field.h"
 #include "site/site_blocks.h"
+#include "site/web_search_link.h"
 #include "worklists/work_names.h"
 
 namespace {
@@ -35,8 +36,8 @@ void write_in_loop_entry(LineWriter& out, const Run& run, const WordRun& word_ru
   out.write("&nbsp;&nbsp;<a href=\"index.htm#" + word_run.id + "\"> index</a>");
   out.write("&nbsp;&nbsp;<a href=\"files_list.htm#" + word_run.page + "\"> Content </a>");
   if (run.site_address.empty()) return;
-  out.write("&nbsp;&nbsp; <a href=\"" + std::string(web_search_prefix) + word_run.word +
-            " site:" + run.site_address + "\"> " + run.site_address + "</a>");
+  out.write("&nbsp;&nbsp; <a href=\"" + web_search_url(word_run.word, run.site_address) +
+            "\"> " + link_text(run.site_address) + "</a>");
 }
 
 void start_run(WordRun& word_run, const std::vector<std::string_view>& fields) {

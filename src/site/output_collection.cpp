@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "console/key_prompt.h"
 #include "files/line_file.h"
 #include "files/text.h"
 #include "html/maker_info.h"
@@ -67,7 +66,7 @@ void remove_work_folder(Shell& shell, const std::string& folder) {
   shell.run_command("rd " + folder);
 }
 
-void show_results(Console& console) {
+void print_results_screen(Console& console) {
   console.line();
   console.line("============ INDEXING RESULTS ===========");
   console.line();
@@ -82,18 +81,19 @@ void show_results(Console& console) {
 
 }  // namespace
 
-void collect_output(const Run& run, Console& console, Shell& shell) {
+void collect_output(Shell& shell) {
   prepare_output_folder(shell);
   copy_rendered_pages(shell);
   for (const char* line : copy_generated_pages) shell.run_command(line);
   delete_work_files(shell);
   for (const char* folder : work_folders) remove_work_folder(shell, folder);
-  console.line("processed 100%");
+}
+
+void show_results(const Run& run, Console& console, Shell& shell) {
   // Each of these ran in a command interpreter of its own, so "cd .." never
   // moved the next two; they act in the program folder and usually fail.
   shell.run_command(leave_folder);
   shell.run_command(make_output_again);
   shell.run_command("copy " + run.program_base_name + "\\htm_out\\*.* htm_ot\\");
-  show_results(console);
-  ask_any_key_to_end(console);
+  print_results_screen(console);
 }

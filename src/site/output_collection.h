@@ -1,10 +1,11 @@
-// Gathers the document base into htm_out, removes the work files and
-// folders, prints "processed 100%" and the results screen, and ends the run
-// on any key.
+// Gathers the document base into htm_out and removes the work files and
+// folders; then (after "processed 100%") runs the closing commands and shows
+// the results screen, up to its key prompt.
 #pragma once
 
 #include "console/console.h"
 #include "run/run.h"
 #include "shell/shell.h"
 
-[[noreturn]] void collect_output(const Run& run, Console& console, Shell& shell);
+void collect_output(Shell& shell);
+void show_results(const Run& run, Console& console, Shell& shell);

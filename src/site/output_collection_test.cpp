@@ -17,8 +17,7 @@ const std::vector<std::string> results_screen = {
     "view files: page*.htm, index*.htm, i_*.htm, s_*.htm",
     "You can access the index of all words by double-clicking on any word.",
     "details: https://www.quorvane.example/",
-    "",
-    "<...> any key to continue and end"};
+    ""};
 
 // A program folder as the group loop and the index page leave it.
 void seed_finished_run(const TempFolder& temp) {
@@ -45,7 +44,8 @@ std::vector<std::string> collect(const TempFolder& temp, ScriptedConsole& consol
   Shell shell(folder, console);
   ::Run run;
   run.program_base_name = "www.example.com";
-  EXPECT_THROW(collect_output(run, console, shell), StopRun);
+  collect_output(shell);
+  show_results(run, console, shell);
   return temp.tree();
 }
 
@@ -55,7 +55,7 @@ TEST(OutputCollection, LeavesTheDocumentBaseTheInputsAndTheLastListing) {
   TempFolder temp;
   seed_finished_run(temp);
   temp.write("htm_out/old.htm", "from an earlier run");
-  ScriptedConsole console({""});
+  ScriptedConsole console;
   EXPECT_EQ(
       collect(temp, console),
       (std::vector<std::string>{
@@ -63,18 +63,15 @@ TEST(OutputCollection, LeavesTheDocumentBaseTheInputsAndTheLastListing) {
           "htm_out/index.htm", "htm_out/page_1.htm", "htm_out/page_2.htm", "htm_out/s_1.htm",
           "htm_out/s_2.htm", "txt_in/", "txt_in/B.htm", "txt_in/a.txt", "www.example.com.exe"}));
   EXPECT_EQ(temp.read("htm_out/page_2.htm"), "<html>page_2.htm");
-  EXPECT_EQ(console.unread_input(), 0u);
 }
 
 TEST(OutputCollection, MakesAMissingOutputFolderAndEndsWithTheResultsScreen) {
   TempFolder temp;
   seed_finished_run(temp);
-  ScriptedConsole console({"x"});
+  ScriptedConsole console;
   std::vector<std::string> tree = collect(temp, console);
   EXPECT_NE(std::find(tree.begin(), tree.end(), "htm_out/index.htm"), tree.end());
   std::vector<std::string> lines = console.lines();
-  auto progress = std::find(lines.begin(), lines.end(), "processed 100%");
-  ASSERT_NE(progress, lines.end());
   ASSERT_GE(lines.size(), results_screen.size());
   EXPECT_EQ(std::vector<std::string>(lines.end() - results_screen.size(), lines.end()),
             results_screen);

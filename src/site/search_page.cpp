@@ -11,6 +11,7 @@
 #include "site/record_field.h"
 #include "site/search_phrase.h"
 #include "site/site_blocks.h"
+#include "site/web_search_link.h"
 #include "worklists/work_names.h"
 
 namespace {
@@ -119,10 +120,10 @@ void SearchPageWriter::write_footer(std::string_view next_page) {
   out_.write("&nbsp <a href=\"files_list.htm#" + page + "\"> Content (" + page + ")</a>");
   for (const std::string* address : {&run_.target_address, &run_.site_address}) {
     if (address->empty()) continue;
-    out_.write("&nbsp <a href=\"" + std::string(web_search_prefix) + phrase + " site:" + *address +
-               "\"> " + *address + "</a>");
+    out_.write("&nbsp <a href=\"" + web_search_url(phrase, *address) + "\"> " +
+               link_text(*address) + "</a>");
   }
-  out_.write("&nbsp <a href=\"" + std::string(web_search_prefix) + phrase + "\"> web_search </a>");
+  out_.write("&nbsp <a href=\"" + web_search_url(phrase) + "\"> web_search </a>");
   out_.write("<br><br>");
 }
 

@@ -8,6 +8,7 @@
 
 #include "files/program_folder.h"
 #include "shell/shell.h"
+#include "test_support/recorded_progress.h"
 #include "test_support/scripted_console.h"
 #include "test_support/temp_folder.h"
 
@@ -16,6 +17,7 @@ struct WordFixture {
   ProgramFolder folder{temp.path()};
   ScriptedConsole console;
   Shell shell{folder, console};
+  RecordedProgress progress;
 
   // Writes the lines, each ended by CR LF.
   void write_lines(const std::string& name, const std::vector<std::string>& lines) const {

@@ -55,7 +55,7 @@ bool ids_agree(const WordIds& ids, const std::vector<std::pair<std::string, std:
 TEST(DocumentOrderListTest, EqualsTheSortOfTheNumberedList) {
   WordFixture f;
   f.write_lines("wrd_01.txt", raw_words);
-  build_word_lists(f.console, f.shell);
+  build_word_lists(f.progress, f.shell);
   external_sort(f.folder, f.console, "wrd_04.txt", "sorted.txt");
   std::vector<std::string> sorted = f.lines("sorted.txt");
   ASSERT_EQ(sorted.size(), 7u);
@@ -71,7 +71,7 @@ TEST(DocumentOrderListTest, EqualsTheSortOfTheNumberedList) {
 TEST(DocumentOrderListTest, LinesOutOfOrderOrACountThatDiffersAreLeftToTheSort) {
   WordFixture f;
   f.write_lines("wrd_01.txt", raw_words);
-  build_word_lists(f.console, f.shell);
+  build_word_lists(f.progress, f.shell);
   WordIds ids = ids_of(f);
   EXPECT_FALSE(write_document_order_list(f.folder, ids).is_sort_of(6));
   ids = ids_of(f);
@@ -85,7 +85,7 @@ TEST(DocumentOrderListTest, LinesOutOfOrderOrACountThatDiffersAreLeftToTheSort) 
 TEST(DocumentOrderListTest, IdsThatDifferFromTheSortedListsAreFound) {
   WordFixture f;
   f.write_lines("wrd_01.txt", raw_words);
-  build_word_lists(f.console, f.shell);
+  build_word_lists(f.progress, f.shell);
   WordIds ids = ids_of(f);
   auto words = sorted_ids(f);
   ASSERT_TRUE(ids_agree(ids, words));

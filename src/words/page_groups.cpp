@@ -276,16 +276,16 @@ SortedLists write_sorted_lists(ProgramFolder& folder, const PageGroups& formed,
 }
 }  // namespace
 
-void build_page_groups(Run& run, Console& console, Shell& shell) {
+void build_page_groups(Run& run, Progress& progress, Shell& shell) {
   ProgramFolder& folder = shell.folder();
   // The word lists' steps between the raw words and "wrd_06.txt".
   folder.remove_files({"wrd_01_01.txt", "wrd_01_02.txt", "wrd_05.txt"});
-  PageGroups formed = form_groups(folder, run.input_count);
+  PageGroups formed = form_groups(folder, run.group_size > 0 ? run.group_size : run.input_count);
   const Groups& groups = formed.groups;
   run.group_count = static_cast<int>(groups.size());
   external_sort(shell.folder(), shell.console(), std::string(all_pages),
                 std::string(all_pages_sorted));
-  console.line("processed 40%");
+  progress.reached(40);
 
   NextPageIndex next_pages(pages_of(groups));
   index_next_pages(folder, next_pages);
@@ -297,5 +297,4 @@ void build_page_groups(Run& run, Console& console, Shell& shell) {
     sort_group_lists(shell, sorted.by_page_done, sorted.by_id_done, next_pages);
   }
   folder.remove_files(spent_lists(run.group_count));
-  console.line("processed 50%");
 }

@@ -55,7 +55,7 @@ TEST(PageGroupsTest, WritesGroupListsAndNextPages) {
   write_word_lists(f);
   ::Run run;
   run.input_count = 3;
-  build_page_groups(run, f.console, f.shell);
+  build_page_groups(run, f.progress, f.shell);
 
   EXPECT_EQ(run.group_count, 2);
   EXPECT_EQ(f.lines("group_search_1.txt"),
@@ -87,7 +87,7 @@ TEST(PageGroupsTest, WritesGroupListsAndNextPages) {
                                       sea_1.with_next("page_03.htm"), sea_2.with_next("")}));
   EXPECT_EQ(f.lines("wrd_24_2.txt"),
             (std::vector<std::string>{abc_3.with_next(""), foreign.with_next("")}));
-  EXPECT_EQ(f.console.lines(), (std::vector<std::string>{"processed 40%", "processed 50%"}));
+  EXPECT_EQ(f.progress.points, (std::vector<int>{40}));
   // The lists no later step reads are gone already.
   for (const char* name : {"wrd_03.txt", "wrd_06.txt", "wrd_07.txt", "wrd_08.txt", "wrd_10_01.txt",
                            "wrd_13_1.txt", "wrd_13_2.txt"}) {
@@ -106,7 +106,7 @@ TEST(PageGroupsTest, SortedGroupListsFromTheRunWideListsEqualTheSorted) {
   for (WordFixture* f : {&sorted, &direct}) {
     ::Run run;
     run.input_count = 3;
-    build_page_groups(run, f->console, f->shell);
+    build_page_groups(run, f->progress, f->shell);
     EXPECT_TRUE(run.occurrence_list_sorted);
   }
   // The run-wide list the index page would sort, where it could not be
@@ -133,7 +133,7 @@ TEST(PageGroupsTest, AGroupThatFillsExactlyIsFollowedByAnEmptyOne) {
   write_word_lists(f);
   ::Run run;
   run.input_count = 2;
-  build_page_groups(run, f.console, f.shell);
+  build_page_groups(run, f.progress, f.shell);
 
   EXPECT_EQ(run.group_count, 3);
   EXPECT_EQ(f.lines("group_search_2.txt"),

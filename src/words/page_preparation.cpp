@@ -48,12 +48,14 @@ std::string copy_operand(const std::string& name) {
 }
 }  // namespace
 
-void prepare_pages(Run& run, Console& console, Shell& shell) {
+void prepare_pages(Run& run, Progress& progress, Shell& shell) {
   ProgramFolder& folder = shell.folder();
   shell.run_command(list_pages_command);
   shell.run_command(sort_pages_command);
   std::vector<std::string> pages = write_page_list(folder);
-  run.page_pad = page_pad_for_count(static_cast<long long>(pages.size()), run.page_pad);
+  const auto page_count = static_cast<long long>(pages.size());
+  run.page_count = page_count;
+  run.page_pad = page_pad_for_count(page_count, run.page_pad);
 
   LinePreparer preparer;
   for (std::size_t k = 1; k <= pages.size(); ++k) {
@@ -61,7 +63,6 @@ void prepare_pages(Run& run, Console& console, Shell& shell) {
     prepare_page(folder, preparer, page);
     shell.run_command("copy " + copy_operand(intermediate_page_name(page)) + " " +
                       page_file_name(static_cast<long long>(k), run.page_pad) + " > out_null.list");
+    progress.pages_done(static_cast<long long>(k), page_count);
   }
-  console.line();
-  console.line("processed 1%");
 }

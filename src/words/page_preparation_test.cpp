@@ -15,7 +15,7 @@ TEST(PagePreparationTest, NumbersAndPreparesThePages) {
   f.write_lines("htm_in/a.htm.b.htm", {"x"});
   ::Run run;
   run.page_pad = "0";
-  prepare_pages(run, f.console, f.shell);
+  prepare_pages(run, f.progress, f.shell);
 
   EXPECT_EQ(f.lines("dir_01.txt"),
             (std::vector<std::string>{"f_promote.htm", "a.htm.b.htm", "alpha.htm", "zeta.htm"}));
@@ -29,7 +29,8 @@ TEST(PagePreparationTest, NumbersAndPreparesThePages) {
   EXPECT_EQ(f.lines("page_04.htm"), (std::vector<std::string>{"<body>", "after the table"}));
   EXPECT_TRUE(f.temp.exists("a_01.htm"));
   EXPECT_TRUE(f.temp.exists("zeta_01.htm"));
-  EXPECT_EQ(f.console.lines(), (std::vector<std::string>{"", "processed 1%"}));
+  EXPECT_EQ(run.page_count, f.progress.last_total);
+  EXPECT_EQ(f.progress.last_done, f.progress.last_total);
 }
 
 TEST(PagePreparationTest, ElevenPagesTakeThreeDigits) {
@@ -37,7 +38,7 @@ TEST(PagePreparationTest, ElevenPagesTakeThreeDigits) {
   f.write_lines("htm_in/f_promote.htm", {"<html>"});
   for (int i = 0; i < 10; ++i) f.write_lines("htm_in/t" + std::to_string(i) + ".htm", {"t"});
   ::Run run;
-  prepare_pages(run, f.console, f.shell);
+  prepare_pages(run, f.progress, f.shell);
   EXPECT_EQ(run.page_pad, "000");
   EXPECT_EQ(f.lines("page_001.htm"), (std::vector<std::string>{"<br><html>"}));
   EXPECT_TRUE(f.temp.exists("page_011.htm"));

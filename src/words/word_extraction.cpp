@@ -66,14 +66,17 @@ class PageCutter {
 };
 }  // namespace
 
-void extract_words(Console& console, Shell& shell) {
+void extract_words(Progress& progress, Shell& shell) {
   ProgramFolder& folder = shell.folder();
   shell.run_command(list_pages_command);
   std::vector<std::string> pages = listed_pages(folder);
   LineWriter word_list_writer(folder, word_list_name);
   PageCutter cutter(folder, word_list_writer);
   Tokenizer tokenizer;
-  for (const std::string& page : pages) cutter.cut(tokenizer, page);
+  const auto page_count = static_cast<long long>(pages.size());
+  for (long long k = 0; k < page_count; ++k) {
+    cutter.cut(tokenizer, pages[static_cast<std::size_t>(k)]);
+    progress.pages_done(k + 1, page_count);
+  }
   word_list_writer.close();
-  console.line("processed 10%");
 }

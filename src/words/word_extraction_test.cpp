@@ -11,7 +11,7 @@ TEST(WordExtractionTest, WritesWordRecordsAndTraceFiles) {
   f.write_lines("page_01.htm", {"<br>Hello world, this is text.", "<script>", "var abc;",
                                 "</script>", "<br>open <a"});
   f.write_lines("page_02.htm", {"href=x", "<br>the \"end\""});
-  extract_words(f.console, f.shell);
+  extract_words(f.progress, f.shell);
 
   EXPECT_EQ(f.lines("wrd_01.txt"),
             (std::vector<std::string>{
@@ -33,7 +33,7 @@ TEST(WordExtractionTest, WritesWordRecordsAndTraceFiles) {
   EXPECT_EQ(f.lines("page_02.txt"),
             (std::vector<std::string>{rule, "<br>the \"end\"", " 8            the",
                                       " 13           end"}));
-  EXPECT_EQ(f.console.lines(), (std::vector<std::string>{"processed 10%"}));
+  EXPECT_EQ(f.progress.last_done, f.progress.last_total);
 }
 
 }  // namespace

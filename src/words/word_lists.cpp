@@ -53,7 +53,7 @@ long long write_ids_and_numbers(ProgramFolder& folder, WordIdCheck& id_check) {
 
 }  // namespace
 
-void build_word_lists(Console& console, Shell& shell) {
+WordCounts build_word_lists(Progress& progress, Shell& shell) {
   ProgramFolder& folder = shell.folder();
   WordIds word_ids;
   write_sort_records(folder, word_ids);
@@ -66,7 +66,7 @@ void build_word_lists(Console& console, Shell& shell) {
   auto document_order =
       std::async(std::launch::async, [&] { return write_document_order_list(folder, word_ids); });
   external_sort(shell.folder(), shell.console(), "wrd_01_01.txt", "wrd_01_02.txt");
-  console.line("processed 20%");
+  progress.reached(20);
   WordIdCheck id_check(word_ids);
   long long numbered = write_ids_and_numbers(folder, id_check);
   if (!document_order.get().is_sort_of(numbered) || !id_check.agreed()) {
@@ -76,5 +76,5 @@ void build_word_lists(Console& console, Shell& shell) {
   // both sources of "wrd_05.txt" ("wrd_04.txt" and the document-order list)
   // hold page occurrences only.
   folder.copy("wrd_05.txt", "wrd_06.txt");
-  console.line("processed 30%");
+  return {numbered, static_cast<long long>(word_ids.size())};
 }

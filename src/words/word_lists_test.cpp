@@ -19,7 +19,9 @@ TEST(WordListsTest, GivesIdsAndNumbersInWordAndDocumentOrder) {
                     R"("HELLO","page_03.htm","         1","     5","HELLO")",
                     R"("x&Nbsp;y","page_03.htm","         2","     5","x&Nbsp;y")",
                 });
-  build_word_lists(f.console, f.shell);
+  WordCounts counts = build_word_lists(f.progress, f.shell);
+  EXPECT_EQ(counts.words, 6);
+  EXPECT_EQ(counts.distinct_words, 3);  // abc, hello, hello,
 
   // Case variants share an id; the id counts the records sorted by word.
   EXPECT_EQ(f.lines("wrd_04.txt"),
@@ -41,7 +43,7 @@ TEST(WordListsTest, GivesIdsAndNumbersInWordAndDocumentOrder) {
                 R"("page_02.htm","         1","     5","abc","id00000000","2")",
                 R"("page_03.htm","         1","     5","HELLO","id00000002","3")",
             }));
-  EXPECT_EQ(f.console.lines(), (std::vector<std::string>{"processed 20%", "processed 30%"}));
+  EXPECT_EQ(f.progress.points, (std::vector<int>{20}));
   EXPECT_FALSE(f.temp.exists("wrd_01.txt"));  // read once, deleted at once
 }
 
@@ -56,10 +58,10 @@ TEST(WordListsTest, RecordsOutOfDocumentOrderGiveTheSameLists) {
   };
   WordFixture ordered;
   ordered.write_lines("wrd_01.txt", in_order);
-  build_word_lists(ordered.console, ordered.shell);
+  build_word_lists(ordered.progress, ordered.shell);
   WordFixture shuffled;
   shuffled.write_lines("wrd_01.txt", {in_order[3], in_order[1], in_order[0], in_order[2]});
-  build_word_lists(shuffled.console, shuffled.shell);
+  build_word_lists(shuffled.progress, shuffled.shell);
   for (const char* name : {"wrd_04.txt", "wrd_05.txt", "wrd_06.txt"}) {
     EXPECT_EQ(shuffled.lines(name), ordered.lines(name)) << name;
   }

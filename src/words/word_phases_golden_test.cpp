@@ -117,10 +117,10 @@ TEST_P(WordPhasesGoldenTest, IdsAndCountsMatchTheIndexPage) {
   ::Run run;
   run.input_count = static_cast<int>(
       std::distance(fs::directory_iterator(golden / "txt_in"), fs::directory_iterator()));
-  prepare_pages(run, f.console, f.shell);
-  extract_words(f.console, f.shell);
-  build_word_lists(f.console, f.shell);
-  build_page_groups(run, f.console, f.shell);
+  prepare_pages(run, f.progress, f.shell);
+  extract_words(f.progress, f.shell);
+  build_word_lists(f.progress, f.shell);
+  build_page_groups(run, f.progress, f.shell);
 
   WordTable expected = expected_words(golden / "expected" / "htm_out" / "index.htm");
   ASSERT_FALSE(expected.empty());
@@ -138,10 +138,10 @@ TEST(WordPhasesGoldenTest, NextPageCrossesGroups) {
   stage_inputs(f, golden / "txt_in");
   ::Run run;
   run.input_count = 3;
-  prepare_pages(run, f.console, f.shell);
-  extract_words(f.console, f.shell);
-  build_word_lists(f.console, f.shell);
-  build_page_groups(run, f.console, f.shell);
+  prepare_pages(run, f.progress, f.shell);
+  extract_words(f.progress, f.shell);
+  build_word_lists(f.progress, f.shell);
+  build_page_groups(run, f.progress, f.shell);
 
   // "shared" stands on page 3 (group 1) and page 4 (group 2).
   std::vector<std::string> shared;
