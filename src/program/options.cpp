@@ -13,7 +13,9 @@ Options bad_option(std::string problem) {
   return options;
 }
 
-// A whole number from 1 to largest_group_size, digits only.
+// A whole number from 2 to largest_group_size, digits only. (The grouping
+// never closes a group at its first page, so 1 would put every page into one
+// group.)
 std::optional<int> group_size_from(const std::string& text) {
   if (text.empty() || text.size() > 10) return std::nullopt;
   long long value = 0;
@@ -21,7 +23,7 @@ std::optional<int> group_size_from(const std::string& text) {
     if (c < '0' || c > '9') return std::nullopt;
     value = value * 10 + (c - '0');
   }
-  if (value < 1 || value > largest_group_size) return std::nullopt;
+  if (value < 2 || value > largest_group_size) return std::nullopt;
   return static_cast<int>(value);
 }
 
@@ -79,7 +81,7 @@ std::string usage_text(const std::string& program_path) {
          "      --version       show the program name and version and end\n"
          "  -y, --yes           answer \"continue\" at every key prompt\n"
          "      --address ADDR  narrow the searches also to ADDR, without the prompt\n"
-         "      --group-size N  N pages per group (keeps i_G.htm and s_G.htm small)\n"
+         "      --group-size N  N pages per group, N >= 2 (keeps i_G.htm, s_G.htm small)\n"
          "  -v, --verbose       show every interpreter command and its messages on stderr\n"
          "\n"
          "Exit status: 0 built or ended by choice, 1 error, 2 bad option,\n"

@@ -13,7 +13,7 @@ struct Options {
   // `address`, else Enter.
   bool yes = false;
   std::optional<std::string> address;
-  // --group-size: pages per group; 0 keeps the default.
+  // --group-size: pages per group (2 or more); 0 keeps the default.
   int group_size = 0;
   // --verbose: every interpreter command line and its messages on standard
   // error.

@@ -19,6 +19,7 @@ void RunProgress::start_step(std::string name) {
   step_ = std::move(name);
   done_ = 0;
   total_ = 0;
+  if (ticker_.joinable()) draw_line();
 }
 
 void RunProgress::reached(int percent) {

@@ -13,6 +13,7 @@
 struct ProgramRun {
   int exit_status = -1;
   std::string console;  // raw bytes written to standard output
+  std::string errors;   // raw bytes written to standard error
   std::vector<std::string> console_lines() const;  // cut at CR LF, a form feed as "<CLS>"
 };
 
@@ -34,6 +35,11 @@ struct ProgramUnderTest {
 ProgramRun run_program_in(const TempFolder& folder, const std::string& program_name,
                           const std::string& answers,
                           const ProgramUnderTest& program = ProgramUnderTest::chosen());
+
+// The same with command-line arguments, each passed as one word.
+ProgramRun run_program_with(const TempFolder& folder, const std::string& program_name,
+                            const std::string& answers, const std::vector<std::string>& arguments,
+                            const ProgramUnderTest& program = ProgramUnderTest::chosen());
 
 // The program name and the answers of a recorded run folder (golden or
 // scenario layout): its "program_name" and "answers" files when present, else

@@ -14,6 +14,7 @@
 #include <chrono>
 #include <csignal>
 #include <string>
+#include <vector>
 
 #include "e2e/e2e_support.h"
 
@@ -21,7 +22,11 @@ namespace {
 
 class TerminalRun {
  public:
-  explicit TerminalRun(const TempFolder& folder) {
+  explicit TerminalRun(const TempFolder& folder, std::vector<std::string> arguments = {}) {
+    arguments.insert(arguments.begin(), "./www.example.com.exe");
+    std::vector<char*> argv;
+    for (auto& argument : arguments) argv.push_back(argument.data());
+    argv.push_back(nullptr);
     std::filesystem::copy_file(PROGRAM_EXE, folder.path() / "www.example.com.exe");
     openpty(&master_, &slave_, nullptr, nullptr, nullptr);
     child_ = fork();
@@ -30,7 +35,7 @@ class TerminalRun {
       ioctl(slave_, TIOCSCTTY, 0);
       for (int fd = 0; fd < 3; ++fd) dup2(slave_, fd);
       close(master_);
-      if (chdir(folder.path().c_str()) == 0) execl("./www.example.com.exe", "./www.example.com.exe", nullptr);
+      if (chdir(folder.path().c_str()) == 0) execv(argv[0], argv.data());
       _exit(127);
     }
   }
@@ -119,6 +124,32 @@ TEST(TerminalPrompt, CtrlCAtAPromptRestoresTheTerminal) {
   ASSERT_TRUE(run.wait_for("<2> no, end"));
   run.send("\x03");
   EXPECT_EQ(run.wait_exit(), 0);
+  EXPECT_TRUE(is_sane(run.settings()));
+}
+
+// Off a terminal the run prints nothing between the progress points; on one
+// a live line is rewritten in place and erased before every other line.
+TEST(TerminalPrompt, LiveProgressLineRewrittenInPlaceAndErased) {
+  TempFolder folder;
+  copy_tree(std::filesystem::path(SOURCE_ROOT) / "examples" / "txt_in", folder.path() / "txt_in");
+  TerminalRun run(folder, {"--yes"});
+  ASSERT_TRUE(run.wait_for("any key to continue and end"));
+  EXPECT_EQ(run.wait_exit(), 0);
+  const std::string& output = run.output();
+  const std::string erase = "\r\x1b[K";
+  EXPECT_NE(output.find(erase + "preparing pages"), std::string::npos);
+  EXPECT_NE(output.find(erase + "rendering pages"), std::string::npos);
+  // Every progress point stands on a line of its own, the live line erased.
+  for (const char* point : {"processed 1%", "processed 10%", "processed 50%", "processed 100%"}) {
+    std::size_t at = output.find(point);
+    ASSERT_NE(at, std::string::npos) << point;
+    bool line_start = output[at - 1] == '\n' ||
+                      output.compare(at - erase.size(), erase.size(), erase) == 0;
+    EXPECT_TRUE(line_start) << point;
+  }
+  // Nothing of it after the last point: the results screen reads as before.
+  std::string after = output.substr(output.find("processed 100%"));
+  EXPECT_EQ(after.find('\x1b'), std::string::npos);
   EXPECT_TRUE(is_sane(run.settings()));
 }
 
