@@ -12,6 +12,8 @@ trap 'rm -rf "$scratch"' EXIT
 mkdir "$scratch/base"
 cp "$program" "$scratch/base/www.example.com.exe"
 cp -r "$sample" "$scratch/base/txt_in"
+# Words with the bytes a search URL must encode, for the web-search link test.
+printf 'Signs: C#sharp R&D 1+1=2 100%%done\n' > "$scratch/base/txt_in/signs.txt"
 status=0
 (cd "$scratch/base" && printf '1\n1\n1\n1\n\n\n' | timeout 60 ./www.example.com.exe) \
   > "$scratch/console.log" 2>&1 || status=$?

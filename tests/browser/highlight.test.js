@@ -157,3 +157,36 @@ test('a search page opened at an occurrence id highlights that occurrence only',
   await save_screenshot(page, 'search.png');
   await page.close();
 });
+
+// Follows the web-search link of a word that holds "#" and "&" (the sample's signs line) without
+// leaving the machine: the request to the search host is answered here, and its query must keep the
+// whole word and the " site:" restriction.
+async function page_with(selector) {
+  const names = fs.readdirSync(base_folder).filter((name) => /^[is]_\d+\.htm$/.test(name)).sort();
+  for (const name of names) {
+    const page = await open(name);
+    if (await page.locator(selector).count() > 0) return page;
+    await page.close();
+  }
+  throw new Error(`no key-word index or search page of ${base_folder} holds ${selector}`);
+}
+
+test('a web-search link keeps the whole phrase and its site: restriction in the query', async () => {
+  const site_link = 'a[href*="search?q="][href*="%23"][href*="site:"]';
+  const page = await page_with(site_link);
+  const link = page.locator(site_link).first();
+  const href = await link.getAttribute('href');
+  let followed = null;
+  await page.route('http://www.google.com/**', (route) => {
+    followed = route.request().url();
+    route.fulfill({ status: 200, contentType: 'text/html', body: '<html>search</html>' });
+  });
+  await Promise.all([page.waitForURL('http://www.google.com/**'), link.click()]);
+  assert.ok(followed, `following ${href} reached no search host`);
+  const url = new URL(followed);
+  assert.equal(url.hash, '', `${followed}: part of the phrase became a fragment`);
+  const query = url.searchParams.get('q');
+  assert.match(query, / site:www\.example\.com$/, `${followed}: no site: restriction in q="${query}"`);
+  assert.ok(query.includes('C#sharp'), `${followed}: the "#" word is cut in q="${query}"`);
+  await page.close();
+});
