@@ -45,4 +45,15 @@ TEST(CorpusLinkCheck, KjvDocumentBaseHasNoBrokenLinks) {
   EXPECT_EQ(broken_links(folder.path() / "htm_out"), std::vector<std::string>{});
 }
 
+TEST(CorpusLinkCheck, KjvInGroupsOfTenPagesHasNoBrokenLinks) {
+  if (!fs::exists(kjv_corpus)) GTEST_SKIP() << "no corpus in " << kjv_corpus;
+  TempFolder folder;
+  copy_tree(kjv_corpus, folder.path() / "txt_in");
+  ProgramRun run = run_program_with(folder, "www.example.com.exe", "", {"--yes", "--group-size", "10"});
+  ASSERT_EQ(run.exit_status, 0);
+  // 67 pages, a key-word index and a search page per group, the content list and the index page.
+  EXPECT_EQ(top_level_names(folder.path() / "htm_out").size(), 67u + 7 * 2 + 2);
+  EXPECT_EQ(broken_links(folder.path() / "htm_out"), std::vector<std::string>{});
+}
+
 }  // namespace
