@@ -17,7 +17,8 @@ TEST(WebSearchLink, EncodesOnlyTheBytesThatChangeTheQueryOrLeaveTheAttribute) {
       {"100%", "", "http://www.google.com/search?q=100%25"},
       {"\"quoted\" <b>", "", "http://www.google.com/search?q=%22quoted%22 %3Cb%3E"},
       {"über café", "", "http://www.google.com/search?q=über café"},
-      {"x", "www.a.com/\"><script>", "http://www.google.com/search?q=x site:www.a.com/%22%3E%3Cscript%3E"},
+      {"x", "www.a.com/\"><script>",
+       "http://www.google.com/search?q=x site:www.a.com/%22%3E%3Cscript%3E"},
       {"a&b", "www.x.com/?p=1&q=2#top",
        "http://www.google.com/search?q=a%26b site:www.x.com/?p=1%26q=2%23top"},
   };

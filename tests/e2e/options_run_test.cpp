@@ -61,8 +61,7 @@ TEST(Options, AnsweredBeforeAnythingIsTouched) {
     }
     EXPECT_TRUE(holds(run.console, c.on_standard_output)) << shown;
     EXPECT_TRUE(holds(run.errors, c.on_standard_error)) << shown;
-    EXPECT_EQ(top_level_names(folder.path()),
-              (std::vector<std::string>{"txt_in/", program_name}))
+    EXPECT_EQ(top_level_names(folder.path()), (std::vector<std::string>{"txt_in/", program_name}))
         << shown;
   }
 }
@@ -94,13 +93,14 @@ TEST(Options, GroupSizeSetsThePagesPerGroup) {
 TEST(Options, SummaryStandsBetweenTheResultsScreenAndItsPrompt) {
   TempFolder folder;
   ProgramRun run = run_on_samples(folder, {}, piped_answers);
-  EXPECT_EQ(match_console(run.console_lines(),
-                          {"= Indexing is done.", "^ details: ", "= ", "= pages:           4",
-                           "^ words indexed:   ", "^ distinct words:  ", "= groups:          2",
-                           "^ size of htm_out: ", "^ indexing time:   ",
-                           "= open:            " + (folder.path() / "htm_out" / "index.htm").string(),
-                           "= ", "= <...> any key to continue and end"}),
-            "");
+  EXPECT_EQ(
+      match_console(run.console_lines(),
+                    {"= Indexing is done.", "^ details: ", "= ", "= pages:           4",
+                     "^ words indexed:   ", "^ distinct words:  ", "= groups:          2",
+                     "^ size of htm_out: ", "^ indexing time:   ",
+                     "= open:            " + (folder.path() / "htm_out" / "index.htm").string(),
+                     "= ", "= <...> any key to continue and end"}),
+      "");
 }
 
 TEST(Options, InterpreterMessagesOnlyWithVerboseOnStandardError) {
@@ -122,6 +122,7 @@ TEST(Options, InterpreterMessagesOnlyWithVerboseOnStandardError) {
   }
   // Each message follows the command line that caused it.
   EXPECT_TRUE(holds(verbose.errors, "> chcp\n  Active code page: 65001\n"));
-  EXPECT_TRUE(holds(verbose.errors, "> md htm_out\n  A subdirectory or file htm_out already exists.\n"));
+  EXPECT_TRUE(
+      holds(verbose.errors, "> md htm_out\n  A subdirectory or file htm_out already exists.\n"));
   EXPECT_EQ(verbose.console_lines().size(), second.console_lines().size());
 }
