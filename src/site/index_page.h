@@ -1,6 +1,6 @@
 // Counts every word per page group and writes the index page "index.htm".
-// Reaches "processed 70%" and "processed 80%" on the way. Sorts "wrd_15.txt" into
-// "wrd_16.txt" unless the page groups wrote that list straight.
+// Reaches "processed 70%" and "processed 80%" on the way. Sorts "wrd_15.txt"
+// into "wrd_16.txt" unless the page groups wrote that list straight.
 #pragma once
 
 #include "console/progress.h"
