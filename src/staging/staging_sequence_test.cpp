@@ -3,9 +3,9 @@
 
 #include <set>
 
-#include "staging/conversion.h"
+#include "staging/input_conversion.h"
 #include "staging/input_copies.h"
-#include "staging/staging.h"
+#include "staging/page_staging.h"
 #include "staging/work_folders.h"
 #include "test_support/staging_fixture.h"
 

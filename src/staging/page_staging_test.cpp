@@ -1,4 +1,4 @@
-#include "staging/staging.h"
+#include "staging/page_staging.h"
 
 #include <gtest/gtest.h>
 
@@ -35,7 +35,7 @@ void seed_earlier_run(StagingFolder& f) {
 
 }  // namespace
 
-TEST(Staging, StagesPagesClearsOldOutputsAndReadsTheAddress) {
+TEST(PageStaging, StagesPagesClearsOldOutputsAndReadsTheAddress) {
   StagingFolder f({" www.target.example, www.second.example", "never read"});
   seed_earlier_run(f);
   stage_pages_and_ask_target(f.run, f.console, f.shell);
@@ -65,7 +65,7 @@ TEST(Staging, StagesPagesClearsOldOutputsAndReadsTheAddress) {
   EXPECT_EQ(f.console.unread_input(), 1u);
 }
 
-TEST(Staging, EnterAloneGivesNoAddress) {
+TEST(PageStaging, EnterAloneGivesNoAddress) {
   StagingFolder f({""});
   seed_earlier_run(f);
   f.run.target_address = "unset";
@@ -74,13 +74,13 @@ TEST(Staging, EnterAloneGivesNoAddress) {
   EXPECT_TRUE(f.temp.exists("htm_out"));
 }
 
-TEST(Staging, EndOfInputAtThePromptEndsTheRun) {
+TEST(PageStaging, EndOfInputAtThePromptEndsTheRun) {
   StagingFolder f;
   seed_earlier_run(f);
   EXPECT_THROW(stage_pages_and_ask_target(f.run, f.console, f.shell), StopRun);
 }
 
-TEST(Staging, FilesInsideNamedFoldersAreNotReachedThroughOddNames) {
+TEST(PageStaging, FilesInsideNamedFoldersAreNotReachedThroughOddNames) {
   StagingFolder f({""});
   seed_earlier_run(f);
   f.temp.write("txt_in\\a.txt", "a file of the program folder whose name holds a backslash");

@@ -1,4 +1,4 @@
-#include "staging/conversion.h"
+#include "staging/input_conversion.h"
 
 #include <string>
 #include <unordered_set>
@@ -8,7 +8,7 @@
 #include "files/text.h"
 #include "staging/clean_names.h"
 #include "staging/developer_mode.h"
-#include "staging/page_conversion.h"
+#include "staging/converted_page.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "staging/page_conversion.h"
+#include "staging/converted_page.h"
 
 #include <gtest/gtest.h>
 
@@ -33,7 +33,7 @@ std::string converted(const std::string& text) {
 
 }  // namespace
 
-TEST(PageConversion, TextLinesInsideTheFrame) {
+TEST(ConvertedPage, TextLinesInsideTheFrame) {
   std::string long_line = "\t" + std::string(1500, 'x') + " y";
   struct Case {
     const char* what;
@@ -58,18 +58,18 @@ TEST(PageConversion, TextLinesInsideTheFrame) {
   }
 }
 
-TEST(PageConversion, LongBlankRunsAcrossBlocksAreKeptOrDropped) {
+TEST(ConvertedPage, LongBlankRunsAcrossBlocksAreKeptOrDropped) {
   std::string blanks(200000, ' ');
   EXPECT_EQ(converted("a" + blanks + "b" + blanks + "\r\nc"),
             page_head + "a" + blanks + "b\r\nc\r\n" + page_foot);
 }
 
-TEST(PageConversion, CrLfSplitAcrossBlocks) {
+TEST(ConvertedPage, CrLfSplitAcrossBlocks) {
   std::string first(65535, 'a');  // the CR ends the first block, its LF opens the next
   EXPECT_EQ(converted(first + "\r\nb"), page_head + first + "\r\nb\r\n" + page_foot);
 }
 
-TEST(PageConversion, MissingTextGivesTheFrameAlone) {
+TEST(ConvertedPage, MissingTextGivesTheFrameAlone) {
   TempFolder temp;
   temp.make_folder("htm_wrk");
   ProgramFolder folder(temp.path());

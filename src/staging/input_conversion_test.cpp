@@ -1,4 +1,4 @@
-#include "staging/conversion.h"
+#include "staging/input_conversion.h"
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -27,7 +27,7 @@ long peak_memory_kb() {
 
 }  // namespace
 
-TEST(Conversion, PagesSummaryAndPrompt) {
+TEST(InputConversion, PagesSummaryAndPrompt) {
   StagingFolder f({"x", "1", "never read"});
   f.temp.make_folder("htm_wrk");
   f.temp.write("txt_wrk/Report_2024.txt", "a  \r\nb");
@@ -45,7 +45,7 @@ TEST(Conversion, PagesSummaryAndPrompt) {
   EXPECT_EQ(f.console.unread_input(), 1u);
 }
 
-TEST(Conversion, TwoWorkFilesGivingOnePageNameKeepBoth) {
+TEST(InputConversion, TwoWorkFilesGivingOnePageNameKeepBoth) {
   StagingFolder f({"1"});
   f.temp.make_folder("htm_wrk");
   f.temp.write("txt_wrk/a.txt", "first");
@@ -59,7 +59,7 @@ TEST(Conversion, TwoWorkFilesGivingOnePageNameKeepBoth) {
   EXPECT_EQ(f.temp.read("htm_wrk/a_3.htm"), page("htm_wrk\\a_3.htm", "second\r\n"));
 }
 
-TEST(Conversion, TwoEndsTheRun) {
+TEST(InputConversion, TwoEndsTheRun) {
   StagingFolder f({"2"});
   f.temp.make_folder("htm_wrk");
   f.temp.write("txt_wrk/a.txt", "a");
@@ -68,7 +68,7 @@ TEST(Conversion, TwoEndsTheRun) {
   EXPECT_TRUE(f.temp.exists("htm_wrk/a.htm"));
 }
 
-TEST(Conversion, DeveloperFolderGoesOnWithoutAKey) {
+TEST(InputConversion, DeveloperFolderGoesOnWithoutAKey) {
   StagingFolder f;  // no input at all: a key read would end the run
   f.temp.make_folder("Quorvane_Delovni/TXT_quorvane_01/htm_wrk");
   f.temp.write("Quorvane_Delovni/TXT_quorvane_01/txt_wrk/a.txt", "a");
@@ -80,7 +80,7 @@ TEST(Conversion, DeveloperFolderGoesOnWithoutAKey) {
   EXPECT_EQ(f.console.lines().back(), "<2> end");
 }
 
-TEST(Conversion, LargeInputIsStreamed) {
+TEST(InputConversion, LargeInputIsStreamed) {
   StagingFolder f({"1"});
   f.temp.make_folder("txt_wrk");
   f.temp.make_folder("htm_wrk");
