@@ -2,9 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
-#include "test_support/temp_folder.h"
+#include "test_support/program_folder_fixture.h"
 
 using namespace std::string_literals;
 
@@ -22,13 +23,13 @@ const std::string page_head =
     "<pre>\r\n";
 const std::string page_foot = "</pre>\r\n</body>\r\n</html>\r\n";
 
-std::string converted(const std::string& text) {
-  TempFolder temp;
-  temp.make_folder("htm_wrk");
-  temp.write("txt_wrk/p.txt", text);
-  ProgramFolder folder(temp.path());
-  write_converted_page(folder, "txt_wrk\\p.txt", "htm_wrk\\p.htm");
-  return temp.read("htm_wrk/p.htm");
+// The page converted from `text`, or from a text file that is missing.
+std::string converted(const std::optional<std::string>& text) {
+  ProgramFolderFixture f;
+  f.make_folder("htm_wrk");
+  if (text) f.write("txt_wrk/p.txt", *text);
+  write_converted_page(f.folder, "txt_wrk\\p.txt", "htm_wrk\\p.htm");
+  return f.read("htm_wrk/p.htm");
 }
 
 }  // namespace
@@ -70,9 +71,5 @@ TEST(ConvertedPage, CrLfSplitAcrossBlocks) {
 }
 
 TEST(ConvertedPage, MissingTextGivesTheFrameAlone) {
-  TempFolder temp;
-  temp.make_folder("htm_wrk");
-  ProgramFolder folder(temp.path());
-  write_converted_page(folder, "txt_wrk\\p.txt", "htm_wrk\\p.htm");
-  EXPECT_EQ(temp.read("htm_wrk/p.htm"), page_head + page_foot);
+  EXPECT_EQ(converted(std::nullopt), page_head + page_foot);
 }
