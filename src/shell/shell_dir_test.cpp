@@ -88,7 +88,8 @@ TEST(ShellDir, FolderTestsFindFoldersOnly) {
     box.run_command(c.line);
     std::vector<std::string> lines = box.lines(c.listing);
     for (const auto& name : c.found) EXPECT_TRUE(any_line_contains(lines, name)) << c.line << name;
-    for (const auto& name : c.not_found) EXPECT_FALSE(any_line_contains(lines, name)) << c.line << name;
+    for (const auto& name : c.not_found)
+      EXPECT_FALSE(any_line_contains(lines, name)) << c.line << name;
   }
 }
 

@@ -179,7 +179,7 @@ TEST(ShellSafety, OddNamesAreData) {
   EXPECT_EQ(listed.size(), names.size());
   EXPECT_EQ(box.read("txt_wrk/x&y|z.txt"), "x&y|z.txt");
   EXPECT_EQ(box.read("txt_wrk/\xC3\xBC"
-                          "ber.txt"),
+                     "ber.txt"),
             "\xC3\xBC"
             "ber.txt");
   box.run_command("rename \"txt_wrk\\x&y|z.txt\" x_y_z.txt");

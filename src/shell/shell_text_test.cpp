@@ -31,7 +31,7 @@ TEST(ShellFind, PrintsHeaderAndMatchingLines) {
 TEST(ShellFind, CountFollowsAColon) {
   ProgramFolderFixture box;
   box.write("wrd_11_1.txt",
-                 "\"id00000012\",\"a\"\n\"id00000013\",\"b\"\n\"id00000012\",\"c\"\nid00000012");
+            "\"id00000012\",\"a\"\n\"id00000013\",\"b\"\n\"id00000012\",\"c\"\nid00000012");
   box.run_command("find /c \"id00000012\" wrd_11_1.txt > wrd_11_1_count.txt");
   EXPECT_EQ(box.lines("wrd_11_1_count.txt"),
             std::vector<std::string>{"---------- WRD_11_1.TXT: 3"});
@@ -52,8 +52,7 @@ TEST(ShellFindstr, PrintsMatchingLinesInFileOrder) {
   box.write("check_01.txt", listing);
   box.run_command("cmd /c findstr /i \".exe\" check_01.txt > check_02.txt");
   EXPECT_EQ(box.lines("check_02.txt").size(), 2u);
-  box.write("wrd_03.txt",
-                 "\"p\",\"id00000002\"\r\n\"q\",\"id00000001\"\r\n\"r\",\"id00000002\"");
+  box.write("wrd_03.txt", "\"p\",\"id00000002\"\r\n\"q\",\"id00000001\"\r\n\"r\",\"id00000002\"");
   box.run_command("findstr \"id00000002\" wrd_03.txt > id00000002.txt");
   EXPECT_EQ(box.read("id00000002.txt"), "\"p\",\"id00000002\"\r\n\"r\",\"id00000002\"\r\n");
   box.run_command("findstr ID00000002 wrd_03.txt > id00000002.txt");
@@ -64,8 +63,7 @@ TEST(ShellFindstr, PrintsMatchingLinesInFileOrder) {
 
 TEST(ShellSort, OrdersLinesByTheShellCollation) {
   ProgramFolderFixture box;
-  box.write("dir_02.txt",
-                 "page_b.htm\r\nPage_a.htm\r\nf_promote.htm\r\n_x.htm\r\npage_A.htm\n");
+  box.write("dir_02.txt", "page_b.htm\r\nPage_a.htm\r\nf_promote.htm\r\n_x.htm\r\npage_A.htm\n");
   box.run_command("sort dir_02.txt /o dir_03.txt");
   EXPECT_EQ(box.lines("dir_03.txt"),
             (std::vector<std::string>{"_x.htm", "f_promote.htm", "Page_a.htm", "page_A.htm",
@@ -78,9 +76,9 @@ TEST(ShellSort, OrdersLinesByTheShellCollation) {
 TEST(ShellSort, FixedWidthRecordsComeOutInDocumentOrder) {
   ProgramFolderFixture box;
   box.write("wrd_11_1.txt",
-                 "\"page_02.htm\",\"        10\",\"     3\",\"b\"\n"
-                 "\"page_02.htm\",\"         2\",\"    15\",\"a\"\n"
-                 "\"page_01.htm\",\"         7\",\"     1\",\"c\"\n");
+            "\"page_02.htm\",\"        10\",\"     3\",\"b\"\n"
+            "\"page_02.htm\",\"         2\",\"    15\",\"a\"\n"
+            "\"page_01.htm\",\"         7\",\"     1\",\"c\"\n");
   box.run_command("sort wrd_11_1.txt /o wrd_12_1.txt");
   std::vector<std::string> lines = box.lines("wrd_12_1.txt");
   ASSERT_EQ(lines.size(), 3u);

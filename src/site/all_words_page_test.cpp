@@ -39,14 +39,13 @@ class AllWordsPageTest : public ::testing::Test {
 
 TEST_F(AllWordsPageTest, EveryWordOnceWithACountedLinkPerGroupAndAnUncountedLastLink) {
   f_.write("wrd_16.txt",
-              sorted_record("id00000001", 1, "River") + sorted_record("id00000001", 1, "river") +
-                  sorted_record("id00000001", 2, "river") + sorted_record("id00000004", 2, "Sea"));
+           sorted_record("id00000001", 1, "River") + sorted_record("id00000001", 1, "river") +
+               sorted_record("id00000001", 2, "river") + sorted_record("id00000004", 2, "Sea"));
   // The word xid00000001x holds the id's text but is another word: not counted.
   f_.write("wrd_12_1.txt", group_record("id00000001", "River") +
-                                  group_record("id00000001", "river") +
-                                  group_record("id00000009", "xid00000001x"));
-  f_.write("wrd_12_2.txt",
-              group_record("id00000004", "Sea") + group_record("id00000001", "river"));
+                               group_record("id00000001", "river") +
+                               group_record("id00000009", "xid00000001x"));
+  f_.write("wrd_12_2.txt", group_record("id00000004", "Sea") + group_record("id00000001", "river"));
   EXPECT_EQ(
       write(),
       (std::vector<std::string>{
@@ -82,8 +81,7 @@ TEST_F(AllWordsPageTest, ProgressAt80PercentOnlyForMoreThanTwoRecords) {
 }
 
 TEST_F(AllWordsPageTest, MissingGroupListCountsZero) {
-  f_.write("wrd_16.txt",
-              sorted_record("id00000001", 3, "a") + sorted_record("id00000002", 3, "b"));
+  f_.write("wrd_16.txt", sorted_record("id00000001", 3, "a") + sorted_record("id00000002", 3, "b"));
   EXPECT_EQ(write()[1],
             "&nbsp;&nbsp;<a href=\"i_3.htm#id00000001\" id=\"id00000001\">(i_3,&nbsp;&nbsp;0)</a>");
 }

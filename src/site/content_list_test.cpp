@@ -41,7 +41,6 @@ TEST(ContentList, OneAnchoredLinkPerListedPageAfterTheDateAndTime) {
 TEST(ContentList, MissingPageListGivesNoLinkLines) {
   ProgramFolderFixture f;
   write_content_list(f.run, f.folder, FixedClock());
-  EXPECT_EQ(last_lines(f, 5),
-            (std::vector<std::string>{"Time (h:m:s)    = 09:05:02<br>", "<br>", "<br><br>", "</body>",
-                                      "</html>"}));
+  EXPECT_EQ(last_lines(f, 5), (std::vector<std::string>{"Time (h:m:s)    = 09:05:02<br>", "<br>",
+                                                        "<br><br>", "</body>", "</html>"}));
 }

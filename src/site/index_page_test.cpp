@@ -9,15 +9,15 @@ TEST(IndexPage, SortsTheRunWideListThenWritesThePageWithProgress) {
   ProgramFolderFixture f;
   // Group 2's record first: the sort brings group 1 before it.
   f.write("wrd_15.txt",
-             "\"id00000002\",\"    2\",\"page_3.htm\",\"         1\",\"     1\",\"Sea\",\"2\"\r\n"
-             "\"id00000002\",\"    1\",\"page_1.htm\",\"         1\",\"     1\",\"sea\",\"1\"\r\n"
-             "\"id00000001\",\"    1\",\"page_1.htm\",\"         1\",\"     5\",\"Air\",\"1\"\r\n");
+          "\"id00000002\",\"    2\",\"page_3.htm\",\"         1\",\"     1\",\"Sea\",\"2\"\r\n"
+          "\"id00000002\",\"    1\",\"page_1.htm\",\"         1\",\"     1\",\"sea\",\"1\"\r\n"
+          "\"id00000001\",\"    1\",\"page_1.htm\",\"         1\",\"     5\",\"Air\",\"1\"\r\n");
   f.write("wrd_12_1.txt",
-             "\"page_1.htm\",\"         1\",\"     1\",\"sea\",\"id00000002\",\"1\"\r\n"
-             "\"page_1.htm\",\"         1\",\"     5\",\"Air\",\"id00000001\",\"1\"\r\n");
+          "\"page_1.htm\",\"         1\",\"     1\",\"sea\",\"id00000002\",\"1\"\r\n"
+          "\"page_1.htm\",\"         1\",\"     5\",\"Air\",\"id00000001\",\"1\"\r\n");
   write_index_page(f.run, f.console, f.shell, ZeroClock());
   EXPECT_EQ(f.console.lines(), (std::vector<std::string>{"processed 60%", "processed 70%",
-                                                       "processed 80%", "processed 90%"}));
+                                                         "processed 80%", "processed 90%"}));
   std::string page = f.read("index.htm");
   std::string tail = page.substr(page.find("Air\r\n"));
   EXPECT_EQ(

@@ -7,8 +7,8 @@
 #include "files/line_file.h"
 #include "files/text.h"
 #include "staging/clean_names.h"
-#include "staging/developer_mode.h"
 #include "staging/converted_page.h"
+#include "staging/developer_mode.h"
 
 namespace {
 

@@ -164,7 +164,8 @@ std::map<std::string, std::string> folder_bytes(const fs::path& folder) {
   std::map<std::string, std::string> files;
   std::error_code ec;
   for (fs::recursive_directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-    if (it->is_regular_file()) files[it->path().lexically_relative(folder).generic_string()] = file_bytes(it->path());
+    if (it->is_regular_file())
+      files[it->path().lexically_relative(folder).generic_string()] = file_bytes(it->path());
   }
   return files;
 }

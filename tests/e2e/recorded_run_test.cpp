@@ -23,7 +23,8 @@ TEST_P(RecordedRun, MatchesExpectedResults) {
   ProgramRun run = run_program_in(folder, program_name, recorded_answers(recorded));
 
   EXPECT_EQ(run.exit_status, 0);
-  EXPECT_EQ(match_console(run.console_lines(), read_text_lines(recorded / "expected/console.txt")), "");
+  EXPECT_EQ(match_console(run.console_lines(), read_text_lines(recorded / "expected/console.txt")),
+            "");
   for (const auto& difference :
        compare_htm_out(folder.path() / "htm_out", recorded / "expected/htm_out")) {
     ADD_FAILURE() << difference;
