@@ -11,16 +11,18 @@
 //
 // One rule decides how a phase reaches files. Where the user can see the
 // effect, it hands command lines to run_command, kept verbatim as named
-// constants beside the phase: the tool checks, the staging phases and the
-// parameters before the address prompt (the user may stop there and look at
-// the folder), and the output collection, whose messages, listing files and
-// leftovers show. Everywhere else it calls the folder layer directly
-// (ProgramFolder, the line files, the external sort): the work files between
-// the address prompt and the collection are the run's own business. Three
-// kinds of direct call belong to the visible phases as well: reading and
-// writing line files (no command does that), the silent one-by-one deletion
-// of the names of a listing file (failures ignored, no message), and a rename
-// whose name no command line can carry (a double quote or a backslash in it).
+// constants beside the phase: the tool checks and the staging phases (the
+// user may stop at their prompts and look at the folder), the parameters
+// (their file is the user's to read) with the promotional page staged into
+// htm_in, and the output collection, whose messages, listing files and
+// leftovers show. Everywhere else a phase calls the folder layer directly
+// (ProgramFolder, the line files, the external sort): the work files of the
+// word phases, the rendering and the site pages are the run's own business.
+// Three kinds of direct call belong to the visible phases as well: reading
+// and writing line files (no command does that), the silent one-by-one
+// deletion of the names of a listing file (failures ignored, no message), and
+// a rename whose name no command line can carry (a double quote or a
+// backslash in it).
 #pragma once
 
 #include <string_view>
