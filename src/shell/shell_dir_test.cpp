@@ -12,6 +12,15 @@ bool any_line_contains(const std::vector<std::string>& lines, std::string_view n
   return false;
 }
 
+// The lines of `listing` once `line` ran in a folder seeded with `before`.
+std::vector<std::string> listing_after(const std::vector<std::string>& before,
+                                       std::string_view line, std::string_view listing) {
+  ProgramFolderFixture box;
+  box.seed(before);
+  box.run_command(line);
+  return box.lines(listing);
+}
+
 }  // namespace
 
 TEST(ShellDir, BareListingsNameOneEntryPerLine) {
@@ -55,10 +64,7 @@ TEST(ShellDir, BareListingsNameOneEntryPerLine) {
       {{"x.txt"}, "dir /b *.xyz > dir_01.txt", "dir_01.txt", {}},
   };
   for (const auto& c : cases) {
-    ProgramFolderFixture box;
-    box.seed(c.before);
-    box.run_command(c.line);
-    EXPECT_EQ(box.lines(c.listing), c.expected) << c.line;
+    EXPECT_EQ(listing_after(c.before, c.line, c.listing), c.expected) << c.line;
   }
 }
 
@@ -83,10 +89,7 @@ TEST(ShellDir, FolderTestsFindFoldersOnly) {
        {"a.txt", "dir_cur.txt"}},
   };
   for (const auto& c : cases) {
-    ProgramFolderFixture box;
-    box.seed(c.before);
-    box.run_command(c.line);
-    std::vector<std::string> lines = box.lines(c.listing);
+    std::vector<std::string> lines = listing_after(c.before, c.line, c.listing);
     for (const auto& name : c.found) EXPECT_TRUE(any_line_contains(lines, name)) << c.line << name;
     for (const auto& name : c.not_found)
       EXPECT_FALSE(any_line_contains(lines, name)) << c.line << name;
