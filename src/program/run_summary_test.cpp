@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "test_support/temp_folder.h"
+#include "test_support/program_folder_fixture.h"
 
 TEST(RunSummary, SizesInBytesKilobytesAndMegabytes) {
   EXPECT_EQ(size_text(0), "0 bytes");
@@ -12,18 +12,17 @@ TEST(RunSummary, SizesInBytesKilobytesAndMegabytes) {
 }
 
 TEST(RunSummary, CountsSizeOfHtmOutAndThePageToOpen) {
-  TempFolder temp;
-  temp.write("htm_out/index.htm", std::string(600, 'x'));
-  temp.write("htm_out/page_01.htm", std::string(400, 'x'));
-  ProgramFolder folder(temp.path());
-  ::Run run;
+  ProgramFolderFixture f;
+  f.write("htm_out/index.htm", std::string(600, 'x'));
+  f.write("htm_out/page_01.htm", std::string(400, 'x'));
+  ::Run& run = f.run;
   run.page_count = 2;
   run.word_count = 10;
   run.distinct_word_count = 7;
   run.group_count = 1;
-  EXPECT_EQ(run_summary(run, folder, 1.24),
+  EXPECT_EQ(run_summary(run, f.folder, 1.24),
             (std::vector<std::string>{
                 "pages:           2", "words indexed:   10", "distinct words:  7",
                 "groups:          1", "size of htm_out: 1.0 kB", "indexing time:   1.2 s",
-                "open:            " + (temp.path() / "htm_out" / "index.htm").string(), ""}));
+                "open:            " + (f.path() / "htm_out" / "index.htm").string(), ""}));
 }
