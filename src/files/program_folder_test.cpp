@@ -56,10 +56,10 @@ TEST(ProgramFolder, NameIndexFollowsOwnAndForeignChanges) {
   ProgramFolder folder(temp.path());
   auto created = *folder.resolve("New.txt");
   std::ofstream stream;
-  ASSERT_TRUE(folder.open_for_writing(created, stream, false));
+  ASSERT_TRUE(folder.open_for_writing(created, stream, false).ok());
   stream.close();
   EXPECT_EQ(folder.resolve("new.TXT"), temp.path() / "New.txt");
-  ASSERT_TRUE(folder.remove_file(created));
+  ASSERT_TRUE(folder.remove_file(created).ok());
   EXPECT_EQ(folder.resolve("new.TXT"), temp.path() / "new.TXT");
   temp.write("Foreign.txt", "x");
   EXPECT_EQ(folder.resolve("foreign.txt"), temp.path() / "Foreign.txt");
@@ -72,14 +72,14 @@ TEST(ProgramFolder, CopyReplacesTargetsButNeverEmptiesItsSource) {
   temp.write("empty.txt", "");
   ProgramFolder folder(temp.path());
   auto host = [&](const char* name) { return *folder.resolve(name); };
-  EXPECT_TRUE(folder.copy_file(host("short.txt"), host("long.txt")));
+  EXPECT_TRUE(folder.copy_file(host("short.txt"), host("long.txt")).ok());
   EXPECT_EQ(temp.read("long.txt"), "ab\r\n");
-  EXPECT_TRUE(folder.copy_file(host("empty.txt"), host("new.txt")));
+  EXPECT_TRUE(folder.copy_file(host("empty.txt"), host("new.txt")).ok());
   EXPECT_EQ(temp.read("new.txt"), "");
   EXPECT_EQ(folder.resolve("NEW.TXT"), temp.path() / "new.txt");
-  EXPECT_FALSE(folder.copy_file(host("short.txt"), temp.path() / "." / "short.txt"));
+  EXPECT_FALSE(folder.copy_file(host("short.txt"), temp.path() / "." / "short.txt").ok());
   EXPECT_EQ(temp.read("short.txt"), "ab\r\n");
-  EXPECT_FALSE(folder.copy_file(host("missing.txt"), host("other.txt")));
+  EXPECT_FALSE(folder.copy_file(host("missing.txt"), host("other.txt")).ok());
 }
 
 TEST(ProgramFolder, ListingOrderFoldsCaseThenRawBytes) {
@@ -98,13 +98,13 @@ TEST(ProgramFolder, CopiesChangeApartFromTheirSources) {
   auto a = *folder.resolve("a.txt");
   auto b = *folder.resolve("b.txt");
   auto c = *folder.resolve("c.txt");
-  ASSERT_TRUE(folder.copy_file(a, b));
-  ASSERT_TRUE(folder.copy_file(a, c));
+  ASSERT_TRUE(folder.copy_file(a, b).ok());
+  ASSERT_TRUE(folder.copy_file(a, c).ok());
   std::ofstream stream;
-  ASSERT_TRUE(folder.open_for_writing(a, stream, false));
+  ASSERT_TRUE(folder.open_for_writing(a, stream, false).ok());
   stream << "two";
   stream.close();
-  ASSERT_TRUE(folder.open_for_writing(b, stream, true));
+  ASSERT_TRUE(folder.open_for_writing(b, stream, true).ok());
   stream << "+";
   stream.close();
   EXPECT_EQ(temp.read("a.txt"), "two");
@@ -119,10 +119,10 @@ TEST(ProgramFolder, CopyOntoItsOwnCopyAndRenameBetweenCopies) {
   ProgramFolder folder(temp.path());
   auto a = *folder.resolve("a.txt");
   auto b = *folder.resolve("b.txt");
-  ASSERT_TRUE(folder.copy_file(a, b));
-  ASSERT_TRUE(folder.copy_file(b, a));
+  ASSERT_TRUE(folder.copy_file(a, b).ok());
+  ASSERT_TRUE(folder.copy_file(b, a).ok());
   EXPECT_EQ(temp.read("a.txt"), "one");
-  ASSERT_TRUE(folder.rename(a, b));
+  ASSERT_TRUE(folder.rename(a, b).ok());
   EXPECT_EQ(temp.tree(), (std::vector<std::string>{"b.txt"}));
   EXPECT_EQ(temp.read("b.txt"), "one");
 }

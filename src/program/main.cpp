@@ -19,7 +19,9 @@ int main(int argc, char** argv) {
   run.program_path = argc > 0 ? argv[0] : "";
   try {
     run_program(run, console, shell, clock);
-  } catch (const StopRun&) {
+  } catch (const StopRun& stop) {
+    if (!stop.reason.empty()) std::cerr << stop.reason << std::endl;
+    return stop.status;
   }
-  return 0;
+  return exit_status::done;
 }

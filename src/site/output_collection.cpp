@@ -61,7 +61,7 @@ void remove_work_folder(Shell& shell, const std::string& folder) {
     LineReader listing(files, "dir_01.txt");
     for (std::string line; listing.next(line);) {
       auto host = files.resolve(lower_ascii(line));
-      if (host) files.remove_file(*host);
+      if (host) (void)files.remove_file(*host);
     }
   }
   shell.run_command("rd " + folder);

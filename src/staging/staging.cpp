@@ -47,7 +47,7 @@ std::string ask_target_address(Console& console) {
                 ") = ");
   console.write("? ");
   std::optional<std::string> typed = console.read_line();
-  if (!typed) throw StopRun{};
+  if (!typed) stop_run_failed("The input ended before the last prompt.");
   console.end_typed_line();
   return first_typed_item(*typed);
 }
@@ -58,7 +58,7 @@ void confirm_output_folders(Console& console, Shell& shell) {
   run_command_lines(shell, make_folders_lines);
   if (folders_listed_long(shell, {"htm_out"}).front()) return;
   print_folder_notice(console, 42, "subfolders htm_in, htm_out must be created");
-  ask_any_key_to_end(console);
+  ask_any_key_to_end_after_error(console, "The subfolder htm_out could not be created.");
 }
 
 }  // namespace

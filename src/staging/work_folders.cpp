@@ -62,7 +62,7 @@ void recreate_staging_folder(Console& console, Shell& shell) {
   shell.run_command(make_staging_line);
   if (folder_confirmed(shell, "htm_in")) return;
   print_folder_notice(console, 32, "subfolder htm_in must be created");
-  ask_any_key_to_end(console);
+  ask_any_key_to_end_after_error(console, "The subfolder htm_in could not be created.");
 }
 
 }  // namespace
@@ -72,19 +72,19 @@ void prepare_work_folders(Run& run, Console& console, Shell& shell) {
   if (count_text_file_names(shell) == 0) {
     console.line();
     print_folder_notice(console, 28, "Subfolder txt_in is empty");
-    ask_end_on_one(console);
+    ask_end_on_one(console, "The subfolder txt_in holds no .txt file.");
   }
   recreate_staging_folder(console, shell);
   console.line();
   run.input_count = count_input_lines(shell);
   if (run.input_count == 0) {
     print_folder_notice(console, 18, "missing txt_in subfolder");
-    ask_any_key_to_end(console);
+    ask_any_key_to_end_after_error(console, "The subfolder txt_in is missing.");
   }
   prepare_work_folder(shell, "txt_wrk", empty_txt_wrk_line, make_txt_wrk_line);
   prepare_work_folder(shell, "htm_wrk", empty_htm_wrk_line, make_htm_wrk_line);
   if (!folder_confirmed(shell, "txt_wrk")) {
     print_folder_notice(console, 28, "Subfolder txt_wrk must be created.");
-    ask_any_key_to_end(console);
+    ask_any_key_to_end_after_error(console, "The subfolder txt_wrk could not be created.");
   }
 }

@@ -65,7 +65,7 @@ TEST(EarlyExitRun, InputFolderMissingOrWithoutTextFilesEndsWithNotice) {
     auto inputs = folder_bytes(folder.path() / "txt_in");
     ProgramRun run = run_program_in(folder, program, "1\n1\n1\n1\n");
     auto lines = run.console_lines();
-    EXPECT_EQ(run.exit_status, 0) << with_folder;
+    EXPECT_EQ(run.exit_status, 1) << with_folder;
     EXPECT_EQ(match_console(lines, notice), "") << with_folder;
     EXPECT_EQ(lines.back(), "<1> = continue and end") << with_folder;
     EXPECT_EQ(folders_in(folder.path()),
@@ -96,7 +96,8 @@ TEST(EarlyExitRun, ClosedInputAtTheAddressPromptEndsThere) {
   auto inputs = folder_bytes(folder.path() / "txt_in");
   ProgramRun run = run_program_in(folder, program, "1\n1\n1\n1\n");
   auto lines = run.console_lines();
-  EXPECT_EQ(run.exit_status, 0);
+  EXPECT_EQ(run.exit_status, 1);
+  EXPECT_NE(run.errors.find("The input ended before the last prompt."), std::string::npos);
   EXPECT_EQ(lines.back().rfind("web address for destination search (example: ", 0), 0u) << lines.back();
   EXPECT_FALSE(has_line(lines, "processed 1%"));
   EXPECT_EQ(folder_bytes(folder.path() / "txt_in"), inputs);
