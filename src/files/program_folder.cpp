@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "files/file_identity.h"
+#include "files/folder_exchange.h"
 #include "files/text.h"
 
 namespace fs = std::filesystem;
@@ -296,6 +297,25 @@ FileResult ProgramFolder::rename(const fs::path& from, const fs::path& to) {
   if (ec) return note(FileResult::from(ec), "rename", from);
   note_removed(from);
   note_added(to);
+  return FileResult::done();
+}
+
+FileResult ProgramFolder::publish_folder(const fs::path& fresh, const fs::path& published) {
+  std::error_code ec;
+  fs::file_status status = fs::symlink_status(published, ec);
+  if (!fs::exists(status)) return rename(fresh, published);
+  if (!fs::is_directory(status)) {
+    return note(FileResult::failure("It is not a folder"), "replace", published);
+  }
+  FileResult exchanged = FileResult::from(exchange_folders(fresh, published));
+  {
+    std::lock_guard<std::mutex> lock(indexes_mutex_);
+    indexes_.clear();
+  }
+  if (!exchanged.ok()) return note(exchanged, "replace", published);
+  // What is left under the fresh folder's name is the replaced one: a link
+  // in it is removed, never followed.
+  fs::remove_all(fresh, ec);
   return FileResult::done();
 }
 

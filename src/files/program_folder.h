@@ -89,6 +89,13 @@ class ProgramFolder {
   // its storage a file of its own (see detach).
   virtual FileResult copy_file(const std::filesystem::path& from, const std::filesystem::path& to);
 
+  // Puts the finished folder `fresh` in the place of the folder `published`
+  // in one step where the system can (see exchange_folders), then removes
+  // the folder it replaced; without `published`, renames `fresh`. A file or
+  // link named `published` is not replaced: that fails and changes nothing.
+  virtual FileResult publish_folder(const std::filesystem::path& fresh,
+                                    const std::filesystem::path& published);
+
   // Convenience for phases: the same on command-style paths.
   bool exists(std::string_view path) const;
   // not_found when either path leads outside the program folder.

@@ -11,8 +11,10 @@
 
 namespace {
 
-constexpr std::string_view empty_output_lines[] = {"dir > htm_out\\f_01.txt",
-                                                   "del /q htm_out\\*.*"};
+// The new base is built in htm_new; the published htm_out stays as it is
+// until the new one takes its place at the end of the run.
+constexpr std::string_view empty_output_lines[] = {"dir > htm_new\\f_01.txt",
+                                                   "del /q htm_new\\*.*"};
 constexpr std::string_view list_inputs_line = "dir /b  txt_in\\*.txt > txt_file.txt";
 constexpr std::string_view inputs_file = "txt_file.txt";
 constexpr std::string_view bare_listing_line = "dir /b *. > dir_01.txt";
@@ -33,6 +35,8 @@ int count_text_file_names(Shell& shell) {
   LineReader reader(shell.folder(), inputs_file);
   int count = 0;
   for (std::string line; reader.next(line);) count += contains(lower_ascii(line), ".txt") ? 1 : 0;
+  // A listing that could not be written or read counts nothing: say why.
+  shell.stop_on_failed_file();
   return count;
 }
 
@@ -41,6 +45,7 @@ int count_input_lines(Shell& shell) {
   LineReader reader(shell.folder(), counted_inputs_file);
   int count = 0;
   for (std::string line; reader.next(line);) ++count;
+  shell.stop_on_failed_file();
   return count;
 }
 

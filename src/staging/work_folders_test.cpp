@@ -11,14 +11,16 @@ TEST(WorkFolders, PreparesEveryFolderAndCountsTheInput) {
   f.temp.write("txt_in/NOTES.TXT", "upper-case extension");
   f.temp.write("txt_in/b.txt", "b");
   f.temp.write("txt_in/readme.md", "not input");
-  f.temp.write("htm_out/old.htm", "old output");
+  f.temp.write("htm_out/old.htm", "the published base");
+  f.temp.write("htm_new/old.htm", "a new base left unfinished");
   f.temp.write("htm_in/old.htm", "old page");
   f.temp.write("htm_in_old/keep.htm", "only htm_in is cleared");
   f.temp.write("txt_wrk/old.txt", "old copy");
   prepare_work_folders(f.run, f.console, f.shell);
 
   EXPECT_EQ(f.run.input_count, 2);
-  EXPECT_EQ(f.files_in("htm_out/"), Lines{});
+  EXPECT_EQ(f.files_in("htm_out/"), Lines{"old.htm"});
+  EXPECT_EQ(f.files_in("htm_new/"), Lines{});
   EXPECT_EQ(f.files_in("htm_in/"), Lines{});
   EXPECT_EQ(f.files_in("txt_wrk/"), Lines{});
   EXPECT_TRUE(f.temp.exists("htm_wrk"));

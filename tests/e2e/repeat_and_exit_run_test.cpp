@@ -74,7 +74,7 @@ TEST(EarlyExitRun, InputFolderMissingOrWithoutTextFilesEndsWithNotice) {
   }
 }
 
-TEST(EarlyExitRun, DecliningTheFileCountEndsWithTheOutputFolderEmptied) {
+TEST(EarlyExitRun, DecliningTheFileCountLeavesThePublishedBaseAsItWas) {
   TempFolder folder;
   folder.write("txt_in/a.txt", "some words here\n");
   folder.write("htm_out/old.htm", "<p>an earlier run</p>\n");
@@ -85,8 +85,8 @@ TEST(EarlyExitRun, DecliningTheFileCountEndsWithTheOutputFolderEmptied) {
   EXPECT_EQ(match_console(lines, {"= number of files = 1", "= ", "= <1> continue", "= <2> end"}), "");
   EXPECT_EQ(lines.back(), "<2> end");
   EXPECT_FALSE(has_line(lines, "The program enables targeted search."));
-  EXPECT_TRUE(folder.exists("htm_out"));
-  EXPECT_EQ(folder_bytes(folder.path() / "htm_out"), (std::map<std::string, std::string>{}));
+  EXPECT_EQ(folder_bytes(folder.path() / "htm_out"),
+            (std::map<std::string, std::string>{{"old.htm", "<p>an earlier run</p>\n"}}));
   EXPECT_EQ(folder_bytes(folder.path() / "txt_in"), inputs);
 }
 
