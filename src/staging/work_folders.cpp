@@ -70,10 +70,21 @@ void recreate_staging_folder(Console& console, Shell& shell) {
   ask_any_key_to_end_after_error(console, "The subfolder htm_in could not be created.");
 }
 
+bool input_folder_present(const ProgramFolder& folder) {
+  auto host = folder.resolve("txt_in");
+  return host && folder.is_folder(*host);
+}
+
+[[noreturn]] void end_on_missing_input_folder(Console& console) {
+  print_folder_notice(console, 18, "missing txt_in subfolder");
+  ask_any_key_to_end_after_error(console, "The subfolder txt_in is missing.");
+}
+
 }  // namespace
 
 void prepare_work_folders(Run& run, Console& console, Shell& shell) {
   run_command_lines(shell, empty_output_lines);
+  if (!input_folder_present(shell.folder())) end_on_missing_input_folder(console);
   if (count_text_file_names(shell) == 0) {
     console.line();
     print_folder_notice(console, 28, "Subfolder txt_in is empty");
@@ -82,10 +93,7 @@ void prepare_work_folders(Run& run, Console& console, Shell& shell) {
   recreate_staging_folder(console, shell);
   console.line();
   run.input_count = count_input_lines(shell);
-  if (run.input_count == 0) {
-    print_folder_notice(console, 18, "missing txt_in subfolder");
-    ask_any_key_to_end_after_error(console, "The subfolder txt_in is missing.");
-  }
+  if (run.input_count == 0) end_on_missing_input_folder(console);
   prepare_work_folder(shell, "txt_wrk", empty_txt_wrk_line, make_txt_wrk_line);
   prepare_work_folder(shell, "htm_wrk", empty_htm_wrk_line, make_htm_wrk_line);
   if (!folder_confirmed(shell, "txt_wrk")) {

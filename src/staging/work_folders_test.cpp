@@ -39,16 +39,14 @@ TEST(WorkFolders, GoesOnWithoutAnOutputFolder) {
 }
 
 TEST(WorkFolders, NoTextInputEndsTheRunOnOne) {
-  for (bool make_txt_in : {false, true}) {
-    StagingFolder f({"x", "2", "1", "never read"});
-    if (make_txt_in) f.temp.write("txt_in/notes.md", "not a text file");
-    EXPECT_THROW(prepare_work_folders(f.run, f.console, f.shell), StopRun);
-    Lines shown = f.console.lines();
-    Lines tail(shown.end() - 5, shown.end());
-    EXPECT_EQ(tail, (Lines{"", std::string(28, '-'), "Subfolder txt_in is empty", "",
-                           "<1> = continue and end"}));
-    EXPECT_EQ(f.console.unread_input(), 1u);
-    EXPECT_FALSE(f.temp.exists("htm_in"));
-    EXPECT_FALSE(f.temp.exists("txt_wrk"));
-  }
+  StagingFolder f({"x", "2", "1", "never read"});
+  f.temp.write("txt_in/notes.md", "not a text file");
+  EXPECT_THROW(prepare_work_folders(f.run, f.console, f.shell), StopRun);
+  Lines shown = f.console.lines();
+  Lines tail(shown.end() - 5, shown.end());
+  EXPECT_EQ(tail, (Lines{"", std::string(28, '-'), "Subfolder txt_in is empty", "",
+                         "<1> = continue and end"}));
+  EXPECT_EQ(f.console.unread_input(), 1u);
+  EXPECT_FALSE(f.temp.exists("htm_in"));
+  EXPECT_FALSE(f.temp.exists("txt_wrk"));
 }

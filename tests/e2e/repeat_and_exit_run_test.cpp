@@ -52,25 +52,38 @@ TEST(RepeatedRun, SecondRunLeavesOnlyItsOwnDocumentBase) {
   EXPECT_EQ(folder_bytes(folder.path() / "txt_in"), inputs);
 }
 
-TEST(EarlyExitRun, InputFolderMissingOrWithoutTextFilesEndsWithNotice) {
+TEST(EarlyExitRun, InputFolderWithoutTextFilesEndsWithNotice) {
   const std::vector<std::string> notice = {"= ", "= ----------------------------",
                                            "= Subfolder txt_in is empty", "= ",
                                            "= <1> = continue and end"};
-  for (bool with_folder : {false, true}) {
+  TempFolder folder;
+  folder.write("txt_in/readme.md", "not a text file\n");
+  folder.write("txt_in/data.csv", "a,b\n");
+  auto inputs = folder_bytes(folder.path() / "txt_in");
+  ProgramRun run = run_program_in(folder, program, "1\n1\n1\n1\n");
+  auto lines = run.console_lines();
+  EXPECT_EQ(run.exit_status, 1);
+  EXPECT_EQ(match_console(lines, notice), "");
+  EXPECT_EQ(lines.back(), "<1> = continue and end");
+  EXPECT_EQ(folders_in(folder.path()), std::vector<std::string>{"txt_in/"});
+  EXPECT_EQ(folder_bytes(folder.path() / "txt_in"), inputs);
+}
+
+TEST(EarlyExitRun, InputFolderMissingOrAFileEndsWithTheMissingFolderNotice) {
+  const std::vector<std::string> notice = {"= ------------------", "= missing txt_in subfolder",
+                                           "= ", "= <...> any key to continue and end"};
+  for (bool as_file : {false, true}) {
     TempFolder folder;
-    if (with_folder) {
-      folder.write("txt_in/readme.md", "not a text file\n");
-      folder.write("txt_in/data.csv", "a,b\n");
-    }
-    auto inputs = folder_bytes(folder.path() / "txt_in");
+    if (as_file) folder.write("txt_in", "a file, not a folder\n");
     ProgramRun run = run_program_in(folder, program, "1\n1\n1\n1\n");
     auto lines = run.console_lines();
-    EXPECT_EQ(run.exit_status, 1) << with_folder;
-    EXPECT_EQ(match_console(lines, notice), "") << with_folder;
-    EXPECT_EQ(lines.back(), "<1> = continue and end") << with_folder;
-    EXPECT_EQ(folders_in(folder.path()),
-              with_folder ? std::vector<std::string>{"txt_in/"} : std::vector<std::string>{});
-    EXPECT_EQ(folder_bytes(folder.path() / "txt_in"), inputs) << with_folder;
+    EXPECT_EQ(run.exit_status, 1) << as_file;
+    EXPECT_EQ(match_console(lines, notice), "") << as_file;
+    EXPECT_NE(run.errors.find("The subfolder txt_in is missing."), std::string::npos) << as_file;
+    EXPECT_EQ(folders_in(folder.path()), std::vector<std::string>{}) << as_file;
+    if (as_file) {
+      EXPECT_EQ(folder.read("txt_in"), "a file, not a folder\n");
+    }
   }
 }
 
