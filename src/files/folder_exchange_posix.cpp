@@ -18,8 +18,7 @@ int exchange_in_one_step(const fs::path&, const fs::path&) { return ENOSYS; }
 #endif
 
 std::error_code exchange_by_renames(const fs::path& a, const fs::path& b) {
-  fs::path aside = a;
-  aside += "~";
+  fs::path aside = aside_name(a);
   std::error_code ec;
   fs::rename(a, aside, ec);
   if (!ec) fs::rename(b, a, ec);

@@ -4,8 +4,7 @@ namespace fs = std::filesystem;
 
 // Windows renames a folder only onto a free name: three renames.
 std::error_code exchange_folders(const fs::path& a, const fs::path& b) {
-  fs::path aside = a;
-  aside += "~";
+  fs::path aside = aside_name(a);
   std::error_code ec;
   fs::rename(a, aside, ec);
   if (!ec) fs::rename(b, a, ec);

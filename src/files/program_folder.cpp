@@ -319,6 +319,12 @@ FileResult ProgramFolder::publish_folder(const fs::path& fresh, const fs::path& 
   return FileResult::done();
 }
 
+void ProgramFolder::finish_interrupted_publish(const fs::path& fresh, const fs::path& published) {
+  finish_interrupted_exchange(fresh, published);
+  std::lock_guard<std::mutex> lock(indexes_mutex_);
+  indexes_.clear();
+}
+
 // The copy shares the source's storage where the disk allows it; otherwise
 // the bytes are copied through streams (replacing an existing file with
 // std::filesystem::copy_file fails on some systems: "File exists").

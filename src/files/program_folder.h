@@ -95,6 +95,10 @@ class ProgramFolder {
   // link named `published` is not replaced: that fails and changes nothing.
   virtual FileResult publish_folder(const std::filesystem::path& fresh,
                                     const std::filesystem::path& published);
+  // After a run stopped within a publish that took more than one step,
+  // `published` is a whole base again (the old or the new one).
+  void finish_interrupted_publish(const std::filesystem::path& fresh,
+                                  const std::filesystem::path& published);
 
   // Convenience for phases: the same on command-style paths.
   bool exists(std::string_view path) const;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "files/folder_lock.h"
 #include "files/text.h"
 #include "test_support/temp_folder.h"
 
@@ -125,4 +126,66 @@ TEST(ProgramFolder, CopyOntoItsOwnCopyAndRenameBetweenCopies) {
   ASSERT_TRUE(folder.rename(a, b).ok());
   EXPECT_EQ(temp.tree(), (std::vector<std::string>{"b.txt"}));
   EXPECT_EQ(temp.read("b.txt"), "one");
+}
+
+TEST(ProgramFolder, PublishingPutsTheFreshFolderInPlaceAndRemovesTheOldOne) {
+  TempFolder temp;
+  ProgramFolder folder(temp.path());
+  const auto fresh = temp.path() / "htm_new";
+  const auto published = temp.path() / "htm_out";
+  temp.write("htm_new/a.htm", "first");
+  ASSERT_TRUE(folder.publish_folder(fresh, published).ok());
+  temp.write("htm_new/b.htm", "second");
+  ASSERT_TRUE(folder.publish_folder(fresh, published).ok());
+  EXPECT_EQ(temp.tree(), (std::vector<std::string>{"htm_out/", "htm_out/b.htm"}));
+  EXPECT_EQ(folder.failure(), std::nullopt);
+}
+
+TEST(ProgramFolder, PublishingOverAFileFailsAndChangesNothing) {
+  TempFolder temp;
+  ProgramFolder folder(temp.path());
+  temp.write("htm_new/a.htm", "new");
+  temp.write("htm_out", "a file of the user's");
+  FileResult result = folder.publish_folder(temp.path() / "htm_new", temp.path() / "htm_out");
+  EXPECT_EQ(result.kind(), FileResult::Kind::failed);
+  EXPECT_EQ(folder.failure(), "Cannot replace htm_out: It is not a folder");
+  EXPECT_EQ(temp.read("htm_out"), "a file of the user's");
+  EXPECT_EQ(temp.read("htm_new/a.htm"), "new");
+}
+
+// The states a publish in three renames can be stopped in, each made whole.
+TEST(ProgramFolder, AnInterruptedPublishLeavesAWholeBase) {
+  struct Case {
+    std::vector<std::pair<const char*, const char*>> files;
+    std::vector<std::string> tree_after;
+  };
+  const Case cases[] = {
+      // the fresh base set aside, the old one still published
+      {{{"htm_new~/a.htm", "new"}, {"htm_out/a.htm", "old"}}, {"htm_out/", "htm_out/a.htm"}},
+      // the old base moved off, the fresh one not yet in place
+      {{{"htm_new~/a.htm", "new"}, {"htm_new/a.htm", "old"}},
+       {"htm_new/", "htm_new/a.htm", "htm_out/", "htm_out/a.htm"}},
+  };
+  for (const Case& c : cases) {
+    TempFolder temp;
+    for (const auto& [name, bytes] : c.files) temp.write(name, bytes);
+    ProgramFolder folder(temp.path());
+    folder.finish_interrupted_publish(temp.path() / "htm_new", temp.path() / "htm_out");
+    EXPECT_EQ(temp.tree(), c.tree_after);
+  }
+}
+
+TEST(FolderLock, OneHolderAtATimeAndFreeAgainWhenItEnds) {
+  TempFolder temp;
+  temp.write("www.example.com.exe", "program");
+  const auto program = temp.path() / "www.example.com.exe";
+  {
+    FolderLock first(temp.path(), program);
+    EXPECT_TRUE(first.held());
+    FolderLock second(temp.path(), program);
+    EXPECT_FALSE(second.held());
+  }
+  FolderLock again(temp.path(), program);
+  EXPECT_TRUE(again.held());
+  EXPECT_EQ(temp.tree(), std::vector<std::string>{"www.example.com.exe"});
 }
