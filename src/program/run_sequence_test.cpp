@@ -7,15 +7,11 @@
 #include "test_support/failing_folder.h"
 #include "test_support/scripted_console.h"
 #include "test_support/temp_folder.h"
+#include "test_support/zero_clock.h"
 
 namespace {
 
 using Operation = FailingFolder::Operation;
-
-class FixedClock : public Clock {
- public:
-  LocalTime now() const override { return {2024, 5, 6, 7, 8, 9}; }
-};
 
 struct Fault {
   Operation operation;
@@ -62,7 +58,7 @@ TEST(RunSequence, EveryFailedFileOperationStopsTheRunAndKeepsThePublishedBase) {
     folder.fail(fault.operation, fault.path_part);
     ScriptedConsole console({"1", "1", "1", "1", "", ""});
     Shell shell(folder, console);
-    FixedClock clock;
+    ZeroClock clock;
     ::Run run;
     run.program_path = "./www.example.com.exe";
     try {
@@ -85,7 +81,7 @@ TEST(RunSequence, AFullRunPublishesTheNewBaseInPlaceOfTheOld) {
   FailingFolder folder(temp.path());
   ScriptedConsole console({"1", "1", "1", "1", "", ""});
   Shell shell(folder, console);
-  FixedClock clock;
+  ZeroClock clock;
   ::Run run;
   run.program_path = "./www.example.com.exe";
   try {
