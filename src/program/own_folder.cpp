@@ -19,14 +19,23 @@ bool usable_as_folder(const fs::path& host) {
   return !fs::exists(status) || fs::is_directory(status);
 }
 
+// The program's file as started. Windows starts "NAME.exe" when "NAME" is
+// typed, and then the started name lacks the ending.
+fs::path started_file(const Run& run) {
+  fs::path started = host_path(run.program_path);
+  std::error_code ec;
+  if (fs::exists(started, ec) || started.extension() == ".exe") return started;
+  return started.concat(".exe");
+}
+
 fs::path program_file_here(const Run& run, const ProgramFolder& folder) {
-  return folder.root() / host_path(run.program_path).filename();
+  return folder.root() / started_file(run).filename();
 }
 
 }  // namespace
 
 void check_started_from_own_folder(const Run& run, const ProgramFolder& folder) {
-  fs::path started = host_path(run.program_path);
+  fs::path started = started_file(run);
   std::error_code ec;
   if (fs::equivalent(started, program_file_here(run, folder), ec)) return;
   fs::path home = fs::absolute(started, ec).parent_path().lexically_normal();

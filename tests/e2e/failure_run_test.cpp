@@ -87,6 +87,26 @@ void write_larger_input(const TempFolder& folder) {
   }
 }
 
+struct Stop {
+  int signal_number;
+  int percent_of_run;
+  int expected_status;
+};
+
+// Starts a run and sends it the signal after the given part of a full run's
+// time; checks its status and that the published base is as it was.
+void stop_a_run(const TempFolder& folder, const Stop& stop,
+                std::chrono::steady_clock::duration full_run) {
+  BackgroundRun run(folder, answers);
+  std::this_thread::sleep_for(full_run * stop.percent_of_run / 100);
+  run.signal(stop.signal_number);
+  int status = run.wait_status();
+  // A run that ended before the signal came published its base.
+  if (status == 0) return;
+  EXPECT_EQ(status, stop.expected_status) << stop.percent_of_run;
+  EXPECT_EQ(folder_bytes(folder.path() / "htm_out"), published_base) << stop.percent_of_run;
+}
+
 TEST(FailureRun, SignalsAtSeveralPointsLeaveThePublishedBaseAndTheNextRunBuildsAClean) {
   TempFolder clean;
   write_larger_input(clean);
@@ -94,28 +114,13 @@ TEST(FailureRun, SignalsAtSeveralPointsLeaveThePublishedBaseAndTheNextRunBuildsA
   ASSERT_EQ(run_program_in(clean, program, answers).exit_status, 0);
   auto full_run = std::chrono::steady_clock::now() - started;
 
-  struct Stop {
-    int signal_number;
-    int percent_of_run;
-    int expected_status;
-  };
   for (const Stop& stop : {Stop{SIGINT, 20, 130}, Stop{SIGTERM, 50, 143}, Stop{SIGKILL, 80, 137},
                            Stop{SIGKILL, 95, 137}}) {
     TempFolder folder;
     write_larger_input(folder);
     seed_published_base(folder);
     auto inputs = folder_bytes(folder.path() / "txt_in");
-    {
-      BackgroundRun run(folder, answers);
-      std::this_thread::sleep_for(full_run * stop.percent_of_run / 100);
-      run.signal(stop.signal_number);
-      int status = run.wait_status();
-      // A run that ended before the signal came published its base.
-      if (status != 0) {
-        EXPECT_EQ(status, stop.expected_status) << stop.percent_of_run;
-        EXPECT_EQ(folder_bytes(folder.path() / "htm_out"), published_base);
-      }
-    }
+    stop_a_run(folder, stop, full_run);
     ASSERT_EQ(run_program_in(folder, program, answers).exit_status, 0) << stop.percent_of_run;
     EXPECT_EQ(compare_htm_out(folder.path() / "htm_out", clean.path() / "htm_out"),
               std::vector<std::string>{})
@@ -166,30 +171,34 @@ class SmallDisk {
   bool mounted_ = false;
 };
 
-TEST(FailureRun, FullDiskEndsWithStatusOneAndThePublishedBaseIntact) {
-  TempFolder outer;
-  SmallDisk disk(outer.path() / "disk", "2m");
-  if (!disk.mounted()) GTEST_SKIP() << "cannot mount a small file system here (needs root)";
-  TempFolder folder;  // only for its helpers: the run works on the small disk
-  fs::path root = outer.path() / "disk";
+// The program, the larger input and the published base on the small disk.
+void seed_small_disk(const fs::path& root) {
+  TempFolder input;
+  write_larger_input(input);
   fs::copy_file(PROGRAM_EXE, root / program);
-  write_larger_input(folder);
-  fs::create_directories(root / "txt_in");
-  for (const auto& entry : fs::directory_iterator(folder.path() / "txt_in")) {
-    fs::copy_file(entry.path(), root / "txt_in" / entry.path().filename());
-  }
+  fs::copy(input.path() / "txt_in", root / "txt_in", fs::copy_options::recursive);
   fs::create_directories(root / "htm_out");
   for (const auto& [name, bytes] : published_base) {
     std::ofstream(root / "htm_out" / name, std::ios::binary) << bytes;
   }
-  std::string command = "cd '" + root.string() + "' && printf '1\\n1\\n1\\n1\\n\\n\\n' | ./" +
-                        program + " > /dev/null 2> '" + outer.path().string() + "/errors'";
-  int status = std::system(command.c_str());
-  std::ifstream errors_file(outer.path() / "errors");
-  std::string errors((std::istreambuf_iterator<char>(errors_file)), std::istreambuf_iterator<char>());
-  EXPECT_EQ(WEXITSTATUS(status), 1);
-  EXPECT_NE(errors.find("No space left on device"), std::string::npos) << errors;
-  EXPECT_EQ(folder_bytes(root / "htm_out"), published_base);
+}
+
+// The disk fills up in an early phase, then in a later one.
+TEST(FailureRun, FullDiskEndsWithStatusOneAndThePublishedBaseIntact) {
+  for (const char* size : {"2m", "4m"}) {
+    TempFolder outer;
+    SmallDisk disk(outer.path() / "disk", size);
+    if (!disk.mounted()) GTEST_SKIP() << "cannot mount a small file system here (needs root)";
+    fs::path root = outer.path() / "disk";
+    seed_small_disk(root);
+    std::string command = "cd '" + root.string() + "' && printf '1\\n1\\n1\\n1\\n\\n\\n' | ./" +
+                          program + " > /dev/null 2> '" + outer.path().string() + "/errors'";
+    int status = std::system(command.c_str());
+    std::string errors = outer.read("errors");
+    EXPECT_EQ(WEXITSTATUS(status), 1) << size;
+    EXPECT_NE(errors.find("No space left on device"), std::string::npos) << errors;
+    EXPECT_EQ(folder_bytes(root / "htm_out"), published_base) << size;
+  }
 }
 
 TEST(FailureRun, StartedFromAnotherFolderItSaysWhereToStartAndWritesNothing) {
