@@ -263,7 +263,7 @@ FileResult ProgramFolder::remove_file(const fs::path& host) {
   if (!is_file(host)) return FileResult::missing();
   std::error_code ec;
   fs::remove(host, ec);
-  if (ec) return note(FileResult::from(ec), "delete", host);
+  if (ec) return FileResult::from(ec);
   note_removed(host);
   return FileResult::done();
 }

@@ -11,8 +11,9 @@
 // several threads at once, each working on files of its own.
 //
 // Every file operation returns its result. A failure of the system (not a
-// missing file) while writing, copying, renaming or deleting a file is also
-// noted as the folder's failure: every file the run writes is read by a
+// missing file) while reading, writing, copying or renaming a file is also
+// noted as the folder's failure (a delete is noted by the caller that needs
+// it: Windows refuses to delete a file still open, as a listing being read): every file the run writes is read by a
 // later step, so the run checks failure() between its steps and stops on the
 // first one. The operations are virtual so that a test twin can fail them.
 #pragma once

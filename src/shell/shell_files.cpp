@@ -11,7 +11,11 @@ void delete_file(ShellContext& context, const fs::path& host) {
   // The open redirection target cannot be deleted, as on Windows; deleting
   // it here would make the command's own output vanish.
   if (context.out.writes_to(host)) return context.error(shell_message::in_use);
-  if (context.folder.remove_file(host).ok()) return;
+  FileResult removed = context.folder.remove_file(host);
+  if (removed.ok()) return;
+  // A file the command line was asked to delete stays: a later step could
+  // read it as its own.
+  (void)context.folder.note(removed, "delete", host);
   context.error(host_text(host));
   context.error(shell_message::access_denied);
 }

@@ -69,11 +69,26 @@ void remove_work_folder(Shell& shell, const std::string& folder) {
 
 // The new base takes the place of the published one in one step, once it is
 // complete: a run that ends before leaves the published base as it was.
+// An earlier base under another spelling ("HTM_OUT", on a disk that tells
+// letter case apart) is replaced as well: the base is htm_out.
+void remove_other_spellings_of_output(Shell& shell) {
+  ProgramFolder& folder = shell.folder();
+  auto other_spelling = [](std::string_view name) {
+    return name != "htm_out" && lower_ascii(name) == "htm_out";
+  };
+  for (const FolderEntry& entry : folder.list(folder.root(), other_spelling)) {
+    if (!entry.is_folder) continue;
+    shell.run_command("del /q " + entry.name + "\\*.* > out_null.list");
+    shell.run_command("rd " + entry.name + " > out_null.list");
+  }
+}
+
 void publish_output(Shell& shell) {
   shell.stop_on_failed_file();
   ProgramFolder& folder = shell.folder();
   (void)folder.publish_folder(folder.root() / "htm_new", folder.root() / "htm_out");
   shell.stop_on_failed_file();
+  remove_other_spellings_of_output(shell);
 }
 
 void show_results(Console& console) {

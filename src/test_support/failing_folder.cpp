@@ -39,8 +39,11 @@ FileResult FailingFolder::finish_writing(const fs::path& host, std::ofstream& st
   return finished;
 }
 
+// Like the real one, a failed delete is left to the caller to note.
 FileResult FailingFolder::remove_file(const fs::path& host) {
-  if (fails(Operation::remove, host) && is_file(host)) return injected("delete", host);
+  if (fails(Operation::remove, host) && is_file(host)) {
+    return FileResult::failure("No space left on device");
+  }
   return ProgramFolder::remove_file(host);
 }
 

@@ -94,17 +94,21 @@ struct Stop {
 };
 
 // Starts a run and sends it the signal after the given part of a full run's
-// time; checks its status and that the published base is as it was.
+// time; checks its status and that htm_out holds a whole base: the one
+// published before, or (the signal came after publishing) the clean one.
 void stop_a_run(const TempFolder& folder, const Stop& stop,
-                std::chrono::steady_clock::duration full_run) {
+                std::chrono::steady_clock::duration full_run, const TempFolder& clean) {
   BackgroundRun run(folder, answers);
   std::this_thread::sleep_for(full_run * stop.percent_of_run / 100);
   run.signal(stop.signal_number);
   int status = run.wait_status();
-  // A run that ended before the signal came published its base.
-  if (status == 0) return;
-  EXPECT_EQ(status, stop.expected_status) << stop.percent_of_run;
-  EXPECT_EQ(folder_bytes(folder.path() / "htm_out"), published_base) << stop.percent_of_run;
+  if (status != 0) {
+    EXPECT_EQ(status, stop.expected_status) << stop.percent_of_run;
+  }
+  if (folder_bytes(folder.path() / "htm_out") == published_base) return;
+  EXPECT_EQ(compare_htm_out(folder.path() / "htm_out", clean.path() / "htm_out"),
+            std::vector<std::string>{})
+      << stop.percent_of_run;
 }
 
 TEST(FailureRun, SignalsAtSeveralPointsLeaveThePublishedBaseAndTheNextRunBuildsAClean) {
@@ -120,7 +124,7 @@ TEST(FailureRun, SignalsAtSeveralPointsLeaveThePublishedBaseAndTheNextRunBuildsA
     write_larger_input(folder);
     seed_published_base(folder);
     auto inputs = folder_bytes(folder.path() / "txt_in");
-    stop_a_run(folder, stop, full_run);
+    stop_a_run(folder, stop, full_run, clean);
     ASSERT_EQ(run_program_in(folder, program, answers).exit_status, 0) << stop.percent_of_run;
     EXPECT_EQ(compare_htm_out(folder.path() / "htm_out", clean.path() / "htm_out"),
               std::vector<std::string>{})
