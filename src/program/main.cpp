@@ -9,14 +9,13 @@
 #include "files/program_folder.h"
 #include "program/answering_console.h"
 #include "program/options.h"
+#include "program/own_folder.h"
 #include "program/run_sequence.h"
 #include "run/run.h"
 #include "shell/shell.h"
 #include "shell/shell_messages.h"
 
 namespace {
-
-constexpr int bad_option_status = 2;
 
 // Help, version or a bad option: answered before anything is printed or
 // touched. Nothing when the run goes ahead.
@@ -30,7 +29,7 @@ std::optional<int> answer_without_run(const Options& options, const std::string&
       return 0;
     case Options::Action::bad_option:
       std::cerr << options.problem << '\n' << usage_text(program_path);
-      return bad_option_status;
+      return exit_status::bad_option;
     case Options::Action::run:
       break;
   }
@@ -48,10 +47,15 @@ int run_with(const Options& options, const std::string& program_path) {
   run.program_path = program_path;
   run.group_size = options.group_size;
   try {
+    check_started_from_own_folder(run, folder);
+    auto lock = hold_program_folder(run, folder);
+    check_work_folder_names(folder);
     run_program(run, console, shell, clock);
-  } catch (const StopRun&) {
+  } catch (const StopRun& stop) {
+    if (!stop.reason.empty()) std::cerr << stop.reason << std::endl;
+    return stop.status;
   }
-  return 0;
+  return exit_status::done;
 }
 
 }  // namespace

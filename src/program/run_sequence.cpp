@@ -38,30 +38,40 @@ void run_group_loop(const Run& run, Progress& progress, Shell& shell, const Cloc
     });
     render_group(run, shell, group, page_rendered);
     site_pages.get();
+    shell.stop_on_failed_file();
   }
 }
 
-// The phases from the page list to the index page, with their progress.
+// Every phase leaves files that later phases read: a file operation that
+// failed on the way ends the run before a later phase builds on it.
+template <typename Phase>
+void run_phase(Shell& shell, Phase&& phase) {
+  phase();
+  shell.stop_on_failed_file();
+}
+
+// The phases from the page list to the output collection, with their progress.
 void build_document_base(Run& run, RunProgress& progress, Shell& shell, const Clock& clock) {
   progress.start_step("preparing pages");
-  prepare_pages(run, progress, shell);
+  run_phase(shell, [&] { prepare_pages(run, progress, shell); });
   progress.reached(1);
   progress.start_step("cutting pages into words");
-  extract_words(progress, shell);
+  run_phase(shell, [&] { extract_words(progress, shell); });
   progress.reached(10);
   progress.start_step("sorting words");
-  WordCounts words = build_word_lists(progress, shell);
+  WordCounts words;
+  run_phase(shell, [&] { words = build_word_lists(progress, shell); });
   run.word_count = words.words;
   run.distinct_word_count = words.distinct_words;
   progress.reached(30);
   progress.start_step("forming page groups");
-  build_page_groups(run, progress, shell);
+  run_phase(shell, [&] { build_page_groups(run, progress, shell); });
   progress.reached(50);
   progress.start_step("rendering pages");
   run_group_loop(run, progress, shell, clock);
   progress.reached(60);
   progress.start_step("writing the index page");
-  write_index_page(run, progress, shell, clock);
+  run_phase(shell, [&] { write_index_page(run, progress, shell, clock); });
   progress.reached(90);
   progress.start_step("collecting htm_out");
   collect_output(shell);
@@ -74,15 +84,15 @@ void build_document_base(Run& run, RunProgress& progress, Shell& shell, const Cl
 void run_program(Run& run, Console& console, Shell& shell, const Clock& clock) {
   shell.run_command("chcp");
   start_up(run, console);
-  check_tools(console, shell);
+  run_phase(shell, [&] { check_tools(console, shell); });
 
-  prepare_work_folders(run, console, shell);
-  copy_inputs_to_work_names(run, shell);
-  convert_inputs_to_pages(run, console, shell);
-  stage_pages_and_ask_target(run, console, shell);
+  run_phase(shell, [&] { prepare_work_folders(run, console, shell); });
+  run_phase(shell, [&] { copy_inputs_to_work_names(run, shell); });
+  run_phase(shell, [&] { convert_inputs_to_pages(run, console, shell); });
+  run_phase(shell, [&] { stage_pages_and_ask_target(run, console, shell); });
 
-  settle_parameters(run, console, shell);
-  write_promotional_page(run, shell);
+  run_phase(shell, [&] { settle_parameters(run, console, shell); });
+  run_phase(shell, [&] { write_promotional_page(run, shell); });
 
   RunProgress progress(console);
   build_document_base(run, progress, shell, clock);

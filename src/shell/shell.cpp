@@ -63,7 +63,7 @@ bool open_redirections(ProgramFolder& folder, ShellMessages& messages,
       return false;
     }
     std::ofstream stream;
-    if (!folder.open_for_writing(*host, stream, redirection.append)) {
+    if (!folder.open_for_writing(*host, stream, redirection.append).ok()) {
       messages.message(shell_message::access_denied);
       return false;
     }
@@ -112,8 +112,8 @@ void execute(const Interpreter& shell, const Command& command) {
   if (lower_ascii(command.verb) == "for") return run_for(shell, command);
   CommandHandler handler = command.verb.empty() ? nullptr : handler_of(command.verb);
   if (!handler && !command.verb.empty()) return not_recognized(shell.messages, command.verb);
-  ShellOutput out = only_reports(command.verb) ? ShellOutput(shell.messages)
-                                               : ShellOutput(shell.console);
+  ShellOutput out(shell.console, shell.folder,
+                  only_reports(command.verb) ? &shell.messages : nullptr);
   if (!open_redirections(shell.folder, shell.messages, command.redirections, out) || !handler)
     return;
   ShellContext context{shell.folder, shell.messages, out};
@@ -139,7 +139,13 @@ void run_chcp(ShellContext& context, const std::vector<Token>& arguments) {
   context.out.line("Active code page: 65001");
 }
 
-void Shell::run_command(std::string_view line) {
+bool Shell::run_command(std::string_view line) {
+  bool failed_before = folder_.failure().has_value();
   messages_.command_line(line);
   execute({folder_, console_, messages_}, parse_command_line(line));
+  return failed_before || !folder_.failure();
+}
+
+void Shell::stop_on_failed_file() const {
+  if (auto failure = folder_.failure()) stop_run_failed(*failure);
 }

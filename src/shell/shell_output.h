@@ -10,13 +10,20 @@
 #include <string_view>
 
 #include "console/console.h"
+#include "files/program_folder.h"
 #include "shell/shell_messages.h"
 
 class ShellOutput {
  public:
-  explicit ShellOutput(Console& console) : console_(&console) {}
-  // Output that is not redirected goes to `reports` instead of the console.
-  explicit ShellOutput(ShellMessages& reports) : reports_(&reports) {}
+  // With `reports`, output that is not redirected goes there instead of the
+  // console.
+  ShellOutput(Console& console, ProgramFolder& folder, ShellMessages* reports = nullptr)
+      : console_(console), folder_(folder), reports_(reports) {}
+  // Closes the file that received the output; a failed write is noted as the
+  // folder's failure.
+  ~ShellOutput();
+  ShellOutput(const ShellOutput&) = delete;
+  ShellOutput& operator=(const ShellOutput&) = delete;
 
   // From now on lines go into `stream`, which writes the file `host`; a
   // file that received the output before is closed.
@@ -31,8 +38,11 @@ class ShellOutput {
   bool writes_to(const std::filesystem::path& host) const { return target_ && *target_ == host; }
 
  private:
-  Console* console_ = nullptr;
-  ShellMessages* reports_ = nullptr;
+  void finish_file();
+
+  Console& console_;
+  ProgramFolder& folder_;
+  ShellMessages* reports_;
   std::ofstream file_;
   std::optional<std::filesystem::path> target_;
   bool discard_ = false;

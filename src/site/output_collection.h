@@ -1,6 +1,6 @@
-// Gathers the document base into htm_out and removes the work files and
-// folders; then (after "processed 100%") runs the closing commands and shows
-// the results screen, up to its key prompt.
+// Gathers the document base into htm_new, puts it in the place of htm_out,
+// and removes the work files and folders; then (after "processed 100%")
+// runs the closing commands and shows the results screen, up to its prompt.
 #pragma once
 
 #include "console/console.h"
