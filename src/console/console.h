@@ -43,7 +43,7 @@ class Console {
 namespace exit_status {
 constexpr int done = 0;  // the base was built, or the user chose to end
 constexpr int failed = 1;
-constexpr int bad_option = 2;  // a bad command-line option
+constexpr int bad_option = 2;     // a bad command-line option
 constexpr int interrupted = 130;  // Ctrl-C
 constexpr int terminated = 143;   // SIGTERM
 }  // namespace exit_status
