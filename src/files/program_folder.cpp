@@ -47,7 +47,7 @@ std::string host_text(const fs::path& path) {
 
 fs::path host_path(std::string_view utf8) { return fs::u8path(utf8.begin(), utf8.end()); }
 
-ProgramFolder::ProgramFolder(const fs::path& root) {
+ProgramFolder::ProgramFolder(const fs::path& root) : own_program_(running_program_file()) {
   std::error_code ec;
   root_ = fs::weakly_canonical(fs::absolute(root, ec), ec);
   for (const auto& part : root_) {
@@ -225,7 +225,7 @@ bool ProgramFolder::open_for_writing(const fs::path& host, std::ofstream& stream
 }
 
 bool ProgramFolder::remove_file(const fs::path& host) {
-  if (!is_file(host)) return false;
+  if (!is_file(host) || is_own_program(host)) return false;
   std::error_code ec;
   bool removed = fs::remove(host, ec);
   if (removed) note_removed(host);
@@ -272,10 +272,22 @@ bool ProgramFolder::copy_file(const fs::path& from, const fs::path& to) {
   // named twice must not be copied onto itself: that would empty it.
   if (same_stored_file(from, to)) return distinct_entries(from, to);
   fs::remove(to, ec);
+  if (is_user_input(from)) return copy_bytes(from, to);
   fs::create_hard_link(from, to, ec);
   if (ec) return copy_bytes(from, to);
   note_added(to);
   return true;
+}
+
+bool ProgramFolder::is_user_input(const fs::path& host) const {
+  fs::path below_root = host.lexically_normal().lexically_relative(root_);
+  return !below_root.empty() && lower_ascii(host_text(*below_root.begin())) == "txt_in";
+}
+
+// The name is compared first: only a file of that name can be the program.
+bool ProgramFolder::is_own_program(const fs::path& host) const {
+  return own_program_ && host.filename() == own_program_->filename() &&
+         same_stored_file(host, *own_program_);
 }
 
 bool ProgramFolder::copy_bytes(const fs::path& from, const fs::path& to) {

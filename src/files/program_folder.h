@@ -11,6 +11,7 @@
 // several threads at once, each working on files of its own.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -22,6 +23,10 @@
 #include <string_view>
 #include <unordered_map>
 #include <vector>
+
+// The most bytes one name of a folder entry may hold on the usual file
+// systems; a longer name cannot be made.
+constexpr std::size_t longest_name_bytes = 255;
 
 struct FolderEntry {
   std::string name;
@@ -62,14 +67,17 @@ class ProgramFolder {
   // File operations on host paths (from resolve). Each returns false on failure.
   bool open_for_reading(const std::filesystem::path& host, std::ifstream& stream) const;
   bool open_for_writing(const std::filesystem::path& host, std::ofstream& stream, bool append);
+  // Never removes the running program's own file (as Windows refuses to),
+  // whatever pattern of a clean-up its name matches.
   bool remove_file(const std::filesystem::path& host);
   bool make_folder(const std::filesystem::path& host);
   bool remove_folder(const std::filesystem::path& host);
   bool rename(const std::filesystem::path& from, const std::filesystem::path& to);
-  // The copy shares the source's storage (a hard link) where the disk allows
-  // it, else the bytes are copied. Either way the two names read the same
-  // bytes and change apart: every write here first gives a name that shares
-  // its storage a file of its own (see detach).
+  // The copy of a work file shares the source's storage (a hard link) where
+  // the disk allows it, else the bytes are copied. Either way the two names
+  // read the same bytes and change apart: every write here first gives a name
+  // that shares its storage a file of its own (see detach). A file of txt_in,
+  // the user's, is always copied: no edit of a leftover copy may reach it.
   bool copy_file(const std::filesystem::path& from, const std::filesystem::path& to);
 
   // Convenience for phases: the same on command-style paths.
@@ -95,6 +103,8 @@ class ProgramFolder {
   // False when that fails or when `host` is a folder.
   bool detach(const std::filesystem::path& host, bool keep_content);
   bool copy_bytes(const std::filesystem::path& from, const std::filesystem::path& to);
+  bool is_user_input(const std::filesystem::path& host) const;
+  bool is_own_program(const std::filesystem::path& host) const;
   bool distinct_entries(const std::filesystem::path& a, const std::filesystem::path& b) const;
   std::optional<std::string> find_name(const std::filesystem::path& folder,
                                        const std::string& name) const;
@@ -106,6 +116,7 @@ class ProgramFolder {
 
   std::filesystem::path root_;
   std::vector<std::string> root_components_;
+  std::optional<std::filesystem::path> own_program_;
   // Guards indexes_; held only while an index is read or changed.
   mutable std::mutex indexes_mutex_;
   mutable std::map<std::filesystem::path, NameIndex> indexes_;

@@ -30,8 +30,9 @@ void seed_finished_run(const TempFolder& temp) {
                            "s_1.htm", "s_2.htm", "index.htm"}) {
     temp.write(page, std::string("<html>") + page);
   }
+  // i_1_01.htm and s_2_01.htm: intermediate pages of inputs named i_1.txt and s_2.txt.
   for (const char* work : {"f_promote.htm", "wrd_16.txt", "wrd_11_1_count.txt", "out_null.list",
-                           "notes.TXT", "page_3.htm"}) {
+                           "notes.TXT", "page_3.htm", "i_1_01.htm", "s_2_01.htm"}) {
     temp.write(work, "work");
   }
   for (const char* file : {"htm_in/x.htm", "htm_ndx/htm_in/y.htm", "htm_ndx/z.htm", "htm_wrk/a.htm",
@@ -45,6 +46,7 @@ std::vector<std::string> collect(const TempFolder& temp, ScriptedConsole& consol
   Shell shell(folder, console);
   ::Run run;
   run.program_base_name = "www.example.com";
+  run.group_count = 2;
   EXPECT_THROW(collect_output(run, console, shell), StopRun);
   return temp.tree();
 }
