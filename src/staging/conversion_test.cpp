@@ -59,6 +59,17 @@ TEST(Conversion, TwoWorkFilesGivingOnePageNameKeepBoth) {
   EXPECT_EQ(f.temp.read("htm_wrk/a_3.htm"), page("htm_wrk\\a_3.htm", "second\r\n"));
 }
 
+TEST(Conversion, TheSitesOwnPageNamesAreTaken) {
+  StagingFolder f({"1"});
+  f.temp.make_folder("htm_wrk");
+  f.temp.write("txt_wrk/F_Promote.txt", "promote");
+  f.temp.write("txt_wrk/old_f_promote.txt", "old");
+  f.run.input_count = 2;
+  convert_inputs_to_pages(f.run, f.console, f.shell);
+  EXPECT_EQ(f.files_in("htm_wrk/"), (Lines{"F_Promote_2.htm", "old_f_promote.htm"}));
+  EXPECT_EQ(f.temp.read("htm_wrk/F_Promote_2.htm"), page("htm_wrk\\F_Promote_2.htm", "promote\r\n"));
+}
+
 TEST(Conversion, TwoEndsTheRun) {
   StagingFolder f({"2"});
   f.temp.make_folder("htm_wrk");

@@ -11,6 +11,8 @@ TEST(WorkFolders, PreparesEveryFolderAndCountsTheInput) {
   f.temp.write("txt_in/NOTES.TXT", "upper-case extension");
   f.temp.write("txt_in/b.txt", "b");
   f.temp.write("txt_in/readme.md", "not input");
+  f.temp.make_folder("txt_in/sub.txt");  // a folder is no input
+  f.temp.write("txt_in/line\nbreak.txt", "no listing line carries its name");
   f.temp.write("htm_out/old.htm", "old output");
   f.temp.write("htm_in/old.htm", "old page");
   f.temp.write("htm_in_old/keep.htm", "only htm_in is cleared");
@@ -23,7 +25,9 @@ TEST(WorkFolders, PreparesEveryFolderAndCountsTheInput) {
   EXPECT_EQ(f.files_in("txt_wrk/"), Lines{});
   EXPECT_TRUE(f.temp.exists("htm_wrk"));
   EXPECT_EQ(f.files_in("htm_in_old/"), Lines{"keep.htm"});
-  EXPECT_EQ(f.files_in("txt_in/"), (Lines{"NOTES.TXT", "b.txt", "readme.md"}));
+  EXPECT_EQ(f.files_in("txt_in/"),
+            (Lines{"NOTES.TXT", "b.txt", "line\nbreak.txt", "readme.md", "sub.txt/"}));
+  EXPECT_EQ(f.console.lines(), (Lines{"left out, a line break in its name: txt_in\\line?break.txt", ""}));
   EXPECT_EQ(f.console.unread_input(), 0u);
 }
 
@@ -40,6 +44,7 @@ TEST(WorkFolders, NoTextInputEndsTheRunOnOne) {
   for (bool make_txt_in : {false, true}) {
     StagingFolder f({"x", "2", "1", "never read"});
     if (make_txt_in) f.temp.write("txt_in/notes.md", "not a text file");
+    if (make_txt_in) f.temp.make_folder("txt_in/folder.txt");
     EXPECT_THROW(prepare_work_folders(f.run, f.console, f.shell), StopRun);
     Lines shown = f.console.lines();
     Lines tail(shown.end() - 5, shown.end());
