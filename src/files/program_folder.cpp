@@ -272,8 +272,12 @@ bool ProgramFolder::copy_file(const fs::path& from, const fs::path& to) {
   // named twice must not be copied onto itself: that would empty it.
   if (same_stored_file(from, to)) return distinct_entries(from, to);
   fs::remove(to, ec);
-  if (is_user_input(from)) return copy_bytes(from, to);
-  fs::create_hard_link(from, to, ec);
+  if (is_user_input(from)) {
+    // The system's own copy: done in the kernel, a clone where the disk can.
+    fs::copy_file(from, to, ec);
+  } else {
+    fs::create_hard_link(from, to, ec);
+  }
   if (ec) return copy_bytes(from, to);
   note_added(to);
   return true;
