@@ -1,7 +1,8 @@
 // What the system knows of a stored file behind its names: how many names it
-// has, whether two names lead to it, and which one is the running program. std::filesystem answers both wrongly
-// on some systems (MinGW reports one name and one identity for every file), so
-// each system has its own twin.
+// has and whether two names lead to it; and which file is the running
+// program. std::filesystem answers the first two wrongly on some systems
+// (MinGW reports one name and one identity for every file), and the third not
+// at all, so each system has its own twin.
 #pragma once
 
 #include <cstdint>

@@ -78,7 +78,9 @@ std::string fitted_name(const SplitName& name, std::string_view number, std::siz
   std::string tail = name.tail;
   std::size_t fixed = number.size() + tail.size();
   stem.resize(fixed < limit ? std::min(stem.size(), limit - fixed) : 0);
-  if (fixed > limit) tail.resize(utf8_boundary_at_most(tail, limit - std::min(limit, number.size())));
+  if (fixed > limit) {
+    tail.resize(utf8_boundary_at_most(tail, limit - std::min(limit, number.size())));
+  }
   return stem.append(number).append(tail);
 }
 

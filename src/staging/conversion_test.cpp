@@ -67,7 +67,8 @@ TEST(Conversion, TheSitesOwnPageNamesAreTaken) {
   f.run.input_count = 2;
   convert_inputs_to_pages(f.run, f.console, f.shell);
   EXPECT_EQ(f.files_in("htm_wrk/"), (Lines{"F_Promote_2.htm", "old_f_promote.htm"}));
-  EXPECT_EQ(f.temp.read("htm_wrk/F_Promote_2.htm"), page("htm_wrk\\F_Promote_2.htm", "promote\r\n"));
+  EXPECT_EQ(f.temp.read("htm_wrk/F_Promote_2.htm"),
+            page("htm_wrk\\F_Promote_2.htm", "promote\r\n"));
 }
 
 TEST(Conversion, TwoEndsTheRun) {

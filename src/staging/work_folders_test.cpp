@@ -27,7 +27,8 @@ TEST(WorkFolders, PreparesEveryFolderAndCountsTheInput) {
   EXPECT_EQ(f.files_in("htm_in_old/"), Lines{"keep.htm"});
   EXPECT_EQ(f.files_in("txt_in/"),
             (Lines{"NOTES.TXT", "b.txt", "line\nbreak.txt", "readme.md", "sub.txt/"}));
-  EXPECT_EQ(f.console.lines(), (Lines{"left out, a line break in its name: txt_in\\line?break.txt", ""}));
+  EXPECT_EQ(f.console.lines(),
+            (Lines{"left out, a line break in its name: txt_in\\line?break.txt", ""}));
   EXPECT_EQ(f.console.unread_input(), 0u);
 }
 

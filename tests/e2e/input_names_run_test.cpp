@@ -51,7 +51,9 @@ std::string all_pages(const fs::path& htm_out) {
 // The names a document base of `pages` pages in `groups` groups consists of.
 std::vector<std::string> document_base(int pages, int groups) {
   std::vector<std::string> names = {"files_list.htm", "index.htm"};
-  for (int k = 1; k <= pages; ++k) names.push_back((k < 10 ? "page_0" : "page_") + std::to_string(k) + ".htm");
+  for (int k = 1; k <= pages; ++k) {
+    names.push_back((k < 10 ? "page_0" : "page_") + std::to_string(k) + ".htm");
+  }
   for (int g = 1; g <= groups; ++g) {
     names.push_back("i_" + std::to_string(g) + ".htm");
     names.push_back("s_" + std::to_string(g) + ".htm");
@@ -68,7 +70,9 @@ int group_count(const fs::path& htm_out) {
 
 TEST(InputNamesRun, EveryInputIsIndexedOrNamedAsLeftOut) {
   TempFolder folder;
-  for (const auto& input : indexed_inputs()) folder.write("txt_in/" + input.name, input.word + "\n");
+  for (const auto& input : indexed_inputs()) {
+    folder.write("txt_in/" + input.name, input.word + "\n");
+  }
   folder.write("txt_in/line\nbreak.txt", "linebreak\n");
   folder.write("txt_in/sub.txt/inner.txt", "infolder\n");
   auto inputs = folder_bytes(folder.path() / "txt_in");
