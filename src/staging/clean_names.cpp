@@ -32,16 +32,6 @@ std::string safe_tail(std::string_view tail) {
   return safe;
 }
 
-// The longest start of `text` of at most `size` bytes that ends between two
-// UTF-8 characters.
-std::size_t utf8_boundary_at_most(std::string_view text, std::size_t size) {
-  auto continues = [&](std::size_t at) {
-    return at < text.size() && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80;
-  };
-  while (size > 0 && continues(size)) --size;
-  return size;
-}
-
 // Lower-cased names with how many files carry each.
 class NameCounts {
  public:
