@@ -29,9 +29,9 @@ constexpr std::string_view make_txt_wrk_line = "md txt_wrk > out_null.list";
 constexpr std::string_view empty_htm_wrk_line = "del /q htm_wrk\\*.* > out_null.list";
 constexpr std::string_view make_htm_wrk_line = "md htm_wrk > out_null.list";
 
-// Counts the lines of an input listing that `counts` accepts and that do not
-// name a folder: dir lists folders too, and a folder is never an input,
-// whatever its name.
+// Counts the lines of an input listing that `counts` accepts and that name a
+// file: dir lists folders too, and a folder is never an input, whatever its
+// name (nor is a link that leads nowhere: no copy could be made of it).
 int count_listed_inputs(Shell& shell, std::string_view listing,
                         const std::function<bool(const std::string&)>& counts) {
   ProgramFolder& folder = shell.folder();
@@ -40,7 +40,7 @@ int count_listed_inputs(Shell& shell, std::string_view listing,
   int count = 0;
   for (std::string line; reader.next(line);) {
     auto entry = inputs ? folder.find_entry(*inputs, line) : std::nullopt;
-    if (counts(line) && !(entry && folder.is_folder(*entry))) ++count;
+    if (counts(line) && entry && folder.is_file(*entry)) ++count;
   }
   return count;
 }
