@@ -1,5 +1,7 @@
 #include "staging/left_out_inputs.h"
 
+#include <string>
+
 #include "shell/wildcard.h"
 
 namespace {
@@ -8,14 +10,15 @@ bool holds_line_break(std::string_view name) {
   return name.find_first_of("\r\n") != std::string_view::npos;
 }
 
-}  // namespace
-
+// The name with each line break shown as "?", as terminals list such names.
 std::string shown_name(std::string name) {
   for (char& c : name) {
     if (c == '\r' || c == '\n') c = '?';
   }
   return name;
 }
+
+}  // namespace
 
 void report_left_out_inputs(Console& console, const ProgramFolder& folder) {
   auto inputs = folder.resolve("txt_in");

@@ -4,13 +4,8 @@
 // is lost without a word.
 #pragma once
 
-#include <string>
-
 #include "console/console.h"
 #include "files/program_folder.h"
 
 // Prints one line per text file of txt_in whose name holds a line break.
 void report_left_out_inputs(Console& console, const ProgramFolder& folder);
-
-// The name with each line break shown as "?", as listings show it.
-std::string shown_name(std::string name);
