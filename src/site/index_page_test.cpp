@@ -2,28 +2,23 @@
 
 #include <gtest/gtest.h>
 
-#include "test_support/scripted_console.h"
-#include "test_support/site_fixture.h"
-#include "test_support/temp_folder.h"
+#include "test_support/program_folder_fixture.h"
+#include "test_support/zero_clock.h"
 
 TEST(IndexPage, SortsTheRunWideListThenWritesThePageWithProgress) {
-  TempFolder temp;
+  ProgramFolderFixture f;
   // Group 2's record first: the sort brings group 1 before it.
-  temp.write("wrd_15.txt",
-             "\"id00000002\",\"    2\",\"page_3.htm\",\"         1\",\"     1\",\"Sea\",\"2\"\r\n"
-             "\"id00000002\",\"    1\",\"page_1.htm\",\"         1\",\"     1\",\"sea\",\"1\"\r\n"
-             "\"id00000001\",\"    1\",\"page_1.htm\",\"         1\",\"     5\",\"Air\",\"1\"\r\n");
-  temp.write("wrd_12_1.txt",
-             "\"page_1.htm\",\"         1\",\"     1\",\"sea\",\"id00000002\",\"1\"\r\n"
-             "\"page_1.htm\",\"         1\",\"     5\",\"Air\",\"id00000001\",\"1\"\r\n");
-  ProgramFolder folder(temp.path());
-  ScriptedConsole console;
-  Shell shell(folder, console);
-  ::Run run;
-  write_index_page(run, console, shell, ZeroClock());
-  EXPECT_EQ(console.lines(), (std::vector<std::string>{"processed 60%", "processed 70%",
-                                                       "processed 80%", "processed 90%"}));
-  std::string page = temp.read("index.htm");
+  f.write("wrd_15.txt",
+          "\"id00000002\",\"    2\",\"page_3.htm\",\"         1\",\"     1\",\"Sea\",\"2\"\r\n"
+          "\"id00000002\",\"    1\",\"page_1.htm\",\"         1\",\"     1\",\"sea\",\"1\"\r\n"
+          "\"id00000001\",\"    1\",\"page_1.htm\",\"         1\",\"     5\",\"Air\",\"1\"\r\n");
+  f.write("wrd_12_1.txt",
+          "\"page_1.htm\",\"         1\",\"     1\",\"sea\",\"id00000002\",\"1\"\r\n"
+          "\"page_1.htm\",\"         1\",\"     5\",\"Air\",\"id00000001\",\"1\"\r\n");
+  write_index_page(f.run, f.console, f.shell, ZeroClock());
+  EXPECT_EQ(f.console.lines(), (std::vector<std::string>{"processed 60%", "processed 70%",
+                                                         "processed 80%", "processed 90%"}));
+  std::string page = f.read("index.htm");
   std::string tail = page.substr(page.find("Air\r\n"));
   EXPECT_EQ(
       tail,
@@ -34,6 +29,6 @@ TEST(IndexPage, SortsTheRunWideListThenWritesThePageWithProgress) {
       "&nbsp;&nbsp;<a href=\"i_1.htm#id00000002\" id=\"id00000002\">(i_1,&nbsp;&nbsp;1)</a>\r\n"
       "&nbsp;&nbsp;<a href=\"i_2.htm#id00000002\" id=\"id00000002\">(i_2)</a>\r\n"
       "</body>\r\n</html>\r\n");
-  EXPECT_TRUE(temp.exists("wrd_16.txt"));
-  EXPECT_EQ(temp.read("wrd_11_1_count.txt"), "---------- WRD_11_1.TXT: 1\r\n");
+  EXPECT_TRUE(f.exists("wrd_16.txt"));
+  EXPECT_EQ(f.read("wrd_11_1_count.txt"), "---------- WRD_11_1.TXT: 1\r\n");
 }

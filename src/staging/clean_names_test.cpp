@@ -4,7 +4,7 @@
 
 #include "worklists/page_pad.h"
 
-TEST(WorkNames, CleanStemKeepTailAndPrefix) {
+TEST(CleanNames, CleanStemKeepTailAndPrefix) {
   struct Case {
     const char* listed;
     const char* work;
@@ -31,14 +31,14 @@ TEST(WorkNames, CleanStemKeepTailAndPrefix) {
   for (const auto& c : cases) EXPECT_EQ(work_name(c.listed).whole(), c.work) << c.listed;
 }
 
-TEST(WorkNames, TxtExtensionFoundInAnyCase) {
+TEST(CleanNames, TxtExtensionFoundInAnyCase) {
   EXPECT_EQ(txt_extension_position("a.TxT"), 1u);
   EXPECT_EQ(txt_extension_position("ab.txt.txt"), 2u);
   EXPECT_FALSE(holds_txt_extension("readme.md"));
   EXPECT_FALSE(holds_txt_extension("txt"));
 }
 
-TEST(WorkNames, PlanGivesEveryFileAFreeName) {
+TEST(CleanNames, PlanGivesEveryFileAFreeName) {
   using Listing = std::vector<std::string>;
   using Plan = std::vector<std::pair<std::string, std::string>>;
   struct Case {
@@ -81,7 +81,7 @@ TEST(WorkNames, PlanGivesEveryFileAFreeName) {
   }
 }
 
-TEST(WorkNames, PlanOfItsOwnResultIsEmpty) {
+TEST(CleanNames, PlanOfItsOwnResultIsEmpty) {
   std::vector<std::string> listing = {"A.txt", "a b.txt", "a-b.txt", "a.txt", "page_x.txt"};
   std::vector<std::string> after;
   auto renames = plan_work_names(listing);
@@ -95,7 +95,7 @@ TEST(WorkNames, PlanOfItsOwnResultIsEmpty) {
   EXPECT_TRUE(plan_work_names(after).empty());
 }
 
-TEST(WorkNames, ConvertedPageNameAndNumbering) {
+TEST(CleanNames, ConvertedPageNameAndNumbering) {
   EXPECT_EQ(converted_page_name("Report_2024.txt").whole(), "Report_2024.htm");
   EXPECT_EQ(converted_page_name(" file_Page_One.TXT ").whole(), "file_Page_One.htm");
   EXPECT_EQ(converted_page_name("notes.txt.bak.txt").whole(), "notes.htm");
@@ -103,7 +103,7 @@ TEST(WorkNames, ConvertedPageNameAndNumbering) {
   EXPECT_EQ(first_free_name(converted_page_name("a.txt.txt"), taken), "a_3.htm");
 }
 
-TEST(WorkNames, NamesFitTheLimitByLosingTheEndOfTheStem) {
+TEST(CleanNames, NamesFitTheLimitByLosingTheEndOfTheStem) {
   std::string s(300, 's');
   struct Case {
     const char* what;
@@ -126,7 +126,7 @@ TEST(WorkNames, NamesFitTheLimitByLosingTheEndOfTheStem) {
   }
 }
 
-TEST(WorkNames, LongNamesStayUniqueAndLeaveRoomForTheIntermediatePage) {
+TEST(CleanNames, LongNamesStayUniqueAndLeaveRoomForTheIntermediatePage) {
   std::string x(246, 'x');
   // Both clean to "page_" + 246 bytes; with "file_" in front they are too long.
   std::vector<std::string> listing = {"page_" + x + ".txt", "page_" + x.substr(1) + "-.txt",
