@@ -272,12 +272,11 @@ bool ProgramFolder::copy_file(const fs::path& from, const fs::path& to) {
   // named twice must not be copied onto itself: that would empty it.
   if (same_stored_file(from, to)) return distinct_entries(from, to);
   fs::remove(to, ec);
-  if (is_user_input(from)) {
-    // The system's own copy: done in the kernel, a clone where the disk can.
-    fs::copy_file(from, to, ec);
-  } else {
-    fs::create_hard_link(from, to, ec);
-  }
+  // A file of the user's is copied byte by byte into a new file of the
+  // program's own: no shared storage, and no read-only mark carried over that
+  // would keep the clean-up from deleting the copy on Windows.
+  if (is_user_input(from)) return copy_bytes(from, to);
+  fs::create_hard_link(from, to, ec);
   if (ec) return copy_bytes(from, to);
   note_added(to);
   return true;
