@@ -33,7 +33,16 @@ void run_group_loop(const Run& run, Shell& shell, const Clock& clock) {
     });
     render_group(run, shell, group);
     site_pages.get();
+    shell.stop_on_failed_file();
   }
+}
+
+// Every phase leaves files that later phases read: a file operation that
+// failed on the way ends the run before a later phase builds on it.
+template <typename Phase>
+void run_phase(Shell& shell, Phase&& phase) {
+  phase();
+  shell.stop_on_failed_file();
 }
 
 }  // namespace
@@ -41,23 +50,23 @@ void run_group_loop(const Run& run, Shell& shell, const Clock& clock) {
 void run_program(Run& run, Console& console, Shell& shell, const Clock& clock) {
   shell.run_command("chcp");
   start_up(run, console);
-  check_tools(console, shell);
+  run_phase(shell, [&] { check_tools(console, shell); });
 
-  prepare_work_folders(run, console, shell);
-  copy_inputs_to_work_names(run, shell);
-  convert_inputs_to_pages(run, console, shell);
-  stage_pages_and_ask_target(run, console, shell);
+  run_phase(shell, [&] { prepare_work_folders(run, console, shell); });
+  run_phase(shell, [&] { copy_inputs_to_work_names(run, shell); });
+  run_phase(shell, [&] { convert_inputs_to_pages(run, console, shell); });
+  run_phase(shell, [&] { stage_pages_and_ask_target(run, console, shell); });
 
-  settle_parameters(run, console, shell);
-  write_promotional_page(run, shell);
+  run_phase(shell, [&] { settle_parameters(run, console, shell); });
+  run_phase(shell, [&] { write_promotional_page(run, shell); });
 
-  prepare_pages(run, console, shell);
-  extract_words(console, shell);
-  build_word_lists(console, shell);
-  build_page_groups(run, console, shell);
+  run_phase(shell, [&] { prepare_pages(run, console, shell); });
+  run_phase(shell, [&] { extract_words(console, shell); });
+  run_phase(shell, [&] { build_word_lists(console, shell); });
+  run_phase(shell, [&] { build_page_groups(run, console, shell); });
 
   run_group_loop(run, shell, clock);
 
-  write_index_page(run, console, shell, clock);
+  run_phase(shell, [&] { write_index_page(run, console, shell, clock); });
   collect_output(run, console, shell);
 }

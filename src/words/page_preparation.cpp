@@ -55,9 +55,10 @@ void prepare_pages(Run& run, Console& console, Shell& shell) {
     const std::string& page = pages[k - 1];
     prepare_page(folder, preparer, page);
     // Straight through the folder layer: a page name is never read as
-    // command syntax, whatever it holds.
-    folder.copy(intermediate_page_name(page),
-                page_file_name(static_cast<long long>(k), run.page_pad));
+    // command syntax, whatever it holds. A failed copy is noted by the folder
+    // and ends the run after this phase.
+    (void)folder.copy(intermediate_page_name(page),
+                      page_file_name(static_cast<long long>(k), run.page_pad));
   }
   console.line();
   console.line("processed 1%");

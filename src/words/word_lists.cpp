@@ -75,6 +75,6 @@ void build_word_lists(Console& console, Shell& shell) {
   // "wrd_06.txt", the page occurrences of "wrd_05.txt": all of its records, as
   // both sources of "wrd_05.txt" ("wrd_04.txt" and the document-order list)
   // hold page occurrences only.
-  folder.copy("wrd_05.txt", "wrd_06.txt");
+  (void)folder.copy("wrd_05.txt", "wrd_06.txt");
   console.line("processed 30%");
 }

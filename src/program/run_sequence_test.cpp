@@ -1,0 +1,97 @@
+#include "program/run_sequence.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "test_support/failing_folder.h"
+#include "test_support/scripted_console.h"
+#include "test_support/temp_folder.h"
+#include "test_support/zero_clock.h"
+
+namespace {
+
+using Operation = FailingFolder::Operation;
+
+struct Fault {
+  Operation operation;
+  const char* path_part;
+  const char* message_start;
+};
+
+// One failure in each phase, of each kind of operation.
+const Fault faults[] = {
+    {Operation::open, "check_01.txt", "Cannot write check_01.txt"},      // tool checks
+    {Operation::remove, "check_01.txt", "Cannot delete check_01.txt"},   // tool checks
+    {Operation::open, "txt_file.txt", "Cannot write txt_file.txt"},      // work folders
+    {Operation::read, "txt_file.list", "Cannot read txt_file.list"},     // work folders
+    {Operation::copy, "txt_wrk", "Cannot write txt_wrk"},                // input copies
+    {Operation::write, "htm_wrk", "Cannot write htm_wrk"},               // conversion
+    {Operation::copy, "htm_in", "Cannot write htm_in"},                  // staging
+    {Operation::close, "f_promote", "Cannot write f_promote"},           // promotional page
+    {Operation::write, "wrd_05.txt", "Cannot write wrd_05.txt"},         // word lists
+    {Operation::close, "s_1.htm", "Cannot write s_1.htm"},               // group site pages
+    {Operation::write, "page_02_02.htm", "Cannot write page_02_02.htm"}, // rendering
+    {Operation::close, "index.htm", "Cannot write index.htm"},           // index page
+    {Operation::copy, "htm_new", "Cannot write htm_new"},                // collection
+    {Operation::publish, "htm_out", "Cannot replace htm_out"},           // publishing
+};
+
+std::map<std::string, std::string> files_below(const TempFolder& temp, const std::string& prefix) {
+  std::map<std::string, std::string> files;
+  for (const auto& entry : temp.tree()) {
+    if (entry.rfind(prefix, 0) == 0 && entry.back() != '/') files[entry] = temp.read(entry);
+  }
+  return files;
+}
+
+TEST(RunSequence, EveryFailedFileOperationStopsTheRunAndKeepsThePublishedBase) {
+  for (const Fault& fault : faults) {
+    TempFolder temp;
+    temp.write("txt_in/a.txt", "Alpha beta\nGamma\n");
+    temp.write("txt_in/b.txt", "River river sea\n");
+    temp.write("htm_out/index.htm", "the published base");
+    temp.write("www.example.com.exe", "the program");
+    auto inputs = files_below(temp, "txt_in/");
+    auto published = files_below(temp, "htm_out/");
+    FailingFolder folder(temp.path());
+    folder.fail(fault.operation, fault.path_part);
+    ScriptedConsole console({"1", "1", "1", "1", "", ""});
+    Shell shell(folder, console);
+    ZeroClock clock;
+    ::Run run;
+    run.program_path = "./www.example.com.exe";
+    try {
+      run_program(run, console, shell, clock);
+      ADD_FAILURE() << fault.path_part << ": the run did not stop";
+    } catch (const StopRun& stop) {
+      EXPECT_EQ(stop.status, exit_status::failed) << fault.path_part;
+      EXPECT_EQ(stop.reason.rfind(fault.message_start, 0), 0u) << stop.reason;
+    }
+    EXPECT_TRUE(files_below(temp, "htm_out/") == published) << fault.path_part;
+    EXPECT_EQ(files_below(temp, "txt_in/"), inputs) << fault.path_part;
+  }
+}
+
+TEST(RunSequence, AFullRunPublishesTheNewBaseInPlaceOfTheOld) {
+  TempFolder temp;
+  temp.write("txt_in/a.txt", "Alpha beta\nGamma\n");
+  temp.write("htm_out/stale.htm", "the published base");
+  temp.write("www.example.com.exe", "the program");
+  FailingFolder folder(temp.path());
+  ScriptedConsole console({"1", "1", "1", "1", "", ""});
+  Shell shell(folder, console);
+  ZeroClock clock;
+  ::Run run;
+  run.program_path = "./www.example.com.exe";
+  try {
+    run_program(run, console, shell, clock);
+  } catch (const StopRun& stop) {
+    EXPECT_EQ(stop.status, exit_status::done) << stop.reason;
+  }
+  EXPECT_FALSE(temp.exists("htm_out/stale.htm"));
+  EXPECT_TRUE(temp.exists("htm_out/index.htm"));
+  EXPECT_FALSE(temp.exists("htm_new"));
+}
+
+}  // namespace
