@@ -52,9 +52,12 @@ void run_program(Run& run, Console& console, Shell& shell, const Clock& clock) {
   write_promotional_page(run, shell);
 
   prepare_pages(run, console, shell);
-  extract_words(console, shell);
-  build_word_lists(console, shell);
-  build_page_groups(run, console, shell);
+  {
+    WordStore words(shell.folder(), run.occurrence_budget);
+    extract_words(console, shell, words);
+    build_word_lists(console, words);
+    build_page_groups(run, console, shell, words);
+  }
 
   run_group_loop(run, shell, clock);
 

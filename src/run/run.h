@@ -2,6 +2,7 @@
 // (`page_pad` is set twice: from the input count, then from the page count).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -32,4 +33,8 @@ struct Run {
   // make it (else the index page sorts it).
   int group_count = 0;
   bool occurrence_list_sorted = false;
+
+  // The memory, in bytes, that each store of word occurrences may hold
+  // before it spills to disk.
+  std::size_t occurrence_budget = std::size_t{16} << 20;
 };
