@@ -36,5 +36,5 @@ struct Run {
 
   // The memory, in bytes, that each store of word occurrences may hold
   // before it spills to disk.
-  std::size_t occurrence_budget = std::size_t{16} << 20;
+  std::size_t occurrence_budget = std::size_t{8} << 20;
 };

@@ -114,9 +114,9 @@ class RecordSpool {
   std::size_t spilled_ = 0;
 };
 
-// Records sorted by `Less`: held in memory up to the budget, then sorted and
-// written as one run per full budget; reading merges the runs. Records that
-// compare equal come in the order added.
+// Records sorted by `Less`, a strict total order on the records added (no two
+// compare equal): held in memory up to the budget, then sorted and written as
+// one run per full budget; reading merges the runs.
 template <typename Record, typename Less>
 class RecordSorter {
  public:
@@ -134,7 +134,7 @@ class RecordSorter {
   // Calls each(record) for every record in sorted order; once.
   template <typename Each>
   void for_each(Each each) {
-    std::stable_sort(held_.begin(), held_.end(), less_);
+    std::sort(held_.begin(), held_.end(), less_);
     if (runs_.empty()) {
       for (const Record& record : held_) each(record);
       return;
@@ -158,24 +158,21 @@ class RecordSorter {
   };
 
   void write_run() {
-    std::stable_sort(held_.begin(), held_.end(), less_);
+    std::sort(held_.begin(), held_.end(), less_);
     runs_.push_back(spill_.next_file());
     std::ofstream out(runs_.back(), std::ios::binary);
     record_spill::write_records(out, held_);
     held_.clear();
   }
 
-  // A k-way merge; among equal heads the earlier run wins, so the merge is
-  // stable as each run is.
+  // A k-way merge of the runs' heads.
   template <typename Each>
   void merge_runs(Each& each) {
     std::vector<RunReader> readers(runs_.size());
     auto later = [&](std::size_t a, std::size_t b) {
       const Record& x = readers[a].head();
       const Record& y = readers[b].head();
-      if (less_(x, y)) return false;
-      if (less_(y, x)) return true;
-      return a > b;
+      return less_(y, x);
     };
     std::priority_queue<std::size_t, std::vector<std::size_t>, decltype(later)> heads(later);
     for (std::size_t i = 0; i < runs_.size(); ++i) {

@@ -142,7 +142,7 @@ void write_by_id_lists(ProgramFolder& folder, const WordStore& store, const Page
     names.push_back(by_id_list_name(static_cast<long long>(g)));
     group_fields.push_back(group_field(static_cast<long long>(g)));
   }
-  FileSpool by_group(folder, std::move(names));
+  FileSpool by_group(folder, std::move(names), store.budget / 4);
   LineWriter all(folder, all_by_id_list_name);
   std::string record;
   by_id.for_each([&](const NumberedWord& r) {
