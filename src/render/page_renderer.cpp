@@ -11,10 +11,9 @@
 #include "render/page_files.h"
 #include "render/page_last_occurrences.h"
 #include "render/page_neighbours.h"
+#include "worklists/work_names.h"
 
 namespace {
-
-constexpr std::string_view sorted_page_list = "group_page_all_sort.txt";
 
 // Bytes `first` to `last` of `line`, counted from 1, both included; clipped
 // to the line, empty when `last` comes before `first`.
@@ -33,7 +32,7 @@ class GroupRenderer {
       : folder_(folder),
         settings_(settings),
         page_done_(page_done),
-        neighbours_(folder, sorted_page_list) {
+        neighbours_(folder, sorted_page_list_name) {
     if (settings.style.find_word) {
       last_occurrences_.emplace(folder, occurrence_list_name(settings.group));
     }

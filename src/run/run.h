@@ -28,11 +28,8 @@ struct Run {
   // Zeros whose count is the width of every page number.
   std::string page_pad;
 
-  // Page groups: how many groups the group loop runs over, and whether the
-  // run-wide sorted list "wrd_16.txt" was written straight as the sort would
-  // make it (else the index page sorts it).
+  // Page groups: how many groups the group loop runs over.
   int group_count = 0;
-  bool occurrence_list_sorted = false;
 
   // The memory, in bytes, that each store of word occurrences may hold
   // before it spills to disk.

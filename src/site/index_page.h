@@ -1,6 +1,6 @@
-// Counts every word per page group and writes the index page "index.htm".
-// Prints "processed 60%" to "processed 90%". Sorts "wrd_15.txt" into
-// "wrd_16.txt" unless the page groups wrote that list straight.
+// Counts every word per page group and writes the index page "index.htm"
+// from the run-wide list by word id. Prints "processed 60%" to
+// "processed 90%".
 #pragma once
 
 #include "console/console.h"

@@ -6,13 +6,12 @@
 #include "test_support/site_fixture.h"
 #include "test_support/temp_folder.h"
 
-TEST(IndexPage, SortsTheRunWideListThenWritesThePageWithProgress) {
+TEST(IndexPage, WritesThePageFromTheRunWideListWithProgress) {
   TempFolder temp;
-  // Group 2's record first: the sort brings group 1 before it.
-  temp.write("wrd_15.txt",
-             "\"id00000002\",\"    2\",\"page_3.htm\",\"         1\",\"     1\",\"Sea\",\"2\"\r\n"
+  temp.write("wrd_16.txt",
+             "\"id00000001\",\"    1\",\"page_1.htm\",\"         1\",\"     5\",\"Air\",\"1\"\r\n"
              "\"id00000002\",\"    1\",\"page_1.htm\",\"         1\",\"     1\",\"sea\",\"1\"\r\n"
-             "\"id00000001\",\"    1\",\"page_1.htm\",\"         1\",\"     5\",\"Air\",\"1\"\r\n");
+             "\"id00000002\",\"    2\",\"page_3.htm\",\"         1\",\"     1\",\"Sea\",\"2\"\r\n");
   temp.write("wrd_12_1.txt",
              "\"page_1.htm\",\"         1\",\"     1\",\"sea\",\"id00000002\",\"1\"\r\n"
              "\"page_1.htm\",\"         1\",\"     5\",\"Air\",\"id00000001\",\"1\"\r\n");
@@ -34,6 +33,5 @@ TEST(IndexPage, SortsTheRunWideListThenWritesThePageWithProgress) {
       "&nbsp;&nbsp;<a href=\"i_1.htm#id00000002\" id=\"id00000002\">(i_1,&nbsp;&nbsp;1)</a>\r\n"
       "&nbsp;&nbsp;<a href=\"i_2.htm#id00000002\" id=\"id00000002\">(i_2)</a>\r\n"
       "</body>\r\n</html>\r\n");
-  EXPECT_TRUE(temp.exists("wrd_16.txt"));
   EXPECT_EQ(temp.read("wrd_11_1_count.txt"), "---------- WRD_11_1.TXT: 1\r\n");
 }

@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "files/line_file.h"
-#include "files/quoted_record.h"
 #include "files/text.h"
 #include "words/file_spool.h"
 #include "words/line_numbering.h"
 #include "words/page_grouping.h"
+#include "worklists/word_list_records.h"
 
 namespace {
 
@@ -54,19 +54,20 @@ class ByPageLists {
 
   void write(const WordStore& store, const FoundWord& found, const WordTable::Lower& lower,
              std::uint32_t number, std::string_view next_page) {
-    record_.clear();
-    append_record(record_, {store.pages[found.page], line_field(found.line), pos_field(found.pos),
-                            store.words.word(found.word), lower.id, std::to_string(number)});
-    by_page_.write(record_);
-    record_ += ',';
-    append_record(record_, {next_page});
-    next_pages_.write(record_);
+    std::string line = line_field(found.line), pos = pos_field(found.pos);
+    std::string occurrence = std::to_string(number);
+    PageOrderRecord record{store.pages[found.page], line,     pos,      store.words.word(found.word),
+                           lower.id,               occurrence, next_page};
+    write_page_order_record(line_, record, false);
+    by_page_.write(line_);
+    write_page_order_record(line_, record, true);
+    next_pages_.write(line_);
   }
 
  private:
   LineWriter by_page_;
   LineWriter next_pages_;
-  std::string record_;
+  std::string line_;
 };
 
 // The first page after `page` that holds the word; empty when there is none.
@@ -144,19 +145,18 @@ void write_by_id_lists(ProgramFolder& folder, const WordStore& store, const Page
   }
   FileSpool by_group(folder, std::move(names), store.budget / 4);
   LineWriter all(folder, all_by_id_list_name);
-  std::string record;
+  std::string line;
   by_id.for_each([&](const NumberedWord& r) {
-    const WordTable::Lower& lower = store.words.lower_of(r.word);
+    const std::string& id = store.words.lower_of(r.word).id;
     std::size_t g = formed.group_of_page[r.page];
-    std::string page = store.pages[r.page], line = line_field(r.line), pos = pos_field(r.pos);
-    const std::string& word = store.words.word(r.word);
+    std::string line_text = line_field(r.line), pos = pos_field(r.pos);
     std::string number = std::to_string(r.number);
-    record.clear();
-    append_record(record, {lower.id, page, line, pos, word, lower.id, number});
-    by_group.write(g - 1, record);
-    record.clear();
-    append_record(record, {lower.id, group_fields[g - 1], page, line, pos, word, number});
-    all.write(record);
+    const std::string& page = store.pages[r.page];
+    const std::string& word = store.words.word(r.word);
+    write_id_order_record(line, {id, page, line_text, pos, word, number});
+    by_group.write(g - 1, line);
+    write_run_wide_record(line, {id, group_fields[g - 1], page, line_text, pos, word, number});
+    all.write(line);
   });
 }
 
@@ -177,7 +177,6 @@ void build_page_groups(Run& run, Console& console, Shell& shell, WordStore& stor
     pass.end_line();
   }
   write_by_id_lists(folder, store, formed, by_id);
-  run.occurrence_list_sorted = true;
   store.spill.clear();
   console.line("processed 50%");
 }

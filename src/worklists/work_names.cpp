@@ -44,3 +44,13 @@ std::string by_page_list_name(long long g) { return numbered_list_name("wrd_12_"
 std::string next_page_list_name(long long g) { return numbered_list_name("wrd_24_", g); }
 
 std::string by_id_list_name(long long g) { return numbered_list_name("wrd_14_", g); }
+
+std::string by_page_list_name(std::string_view g) { return "wrd_12_" + std::string(g) + ".txt"; }
+
+std::string unsorted_by_page_list_name(std::string_view g) {
+  return "wrd_11_" + std::string(g) + ".txt";
+}
+
+std::string line_count_file_name(std::string_view g) {
+  return "wrd_11_" + std::string(g) + "_count.txt";
+}

@@ -49,3 +49,10 @@ std::string by_id_list_name(long long g);
 inline constexpr const char* all_by_id_list_name = "wrd_16.txt";
 // The pages that hold words, sorted.
 inline constexpr const char* sorted_page_list_name = "group_page_all_sort.txt";
+
+// The same names for a group number given as text (as a list's group field
+// reads, blanks trimmed).
+std::string by_page_list_name(std::string_view g);
+// The list "wrd_12_" + g is sorted from, and the file that counts its lines.
+std::string unsorted_by_page_list_name(std::string_view g);
+std::string line_count_file_name(std::string_view g);
