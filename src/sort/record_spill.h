@@ -76,13 +76,15 @@ class RecordSpool {
 
   std::size_t size() const { return spilled_ + held_.size(); }
 
-  // Calls each(record) for every record in the order added.
+  // Ends the adding; then for_each may run on several threads at once.
+  void finish() {
+    if (file_) file_->close();
+  }
+
+  // Calls each(record) for every record in the order added; after finish.
   template <typename Each>
-  void for_each(Each each) {
-    if (file_) {
-      file_->close();
-      replay_file(each);
-    }
+  void for_each(Each each) const {
+    if (file_) replay_file(each);
     for (const Record& record : held_) each(record);
   }
 
@@ -98,7 +100,7 @@ class RecordSpool {
   }
 
   template <typename Each>
-  void replay_file(Each& each) {
+  void replay_file(Each& each) const {
     std::ifstream in(path_, std::ios::binary);
     std::vector<Record> batch;
     while (record_spill::read_records(in, batch)) {

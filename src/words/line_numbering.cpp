@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <numeric>
 
-void LineNumbering::number(WordTable& words, const std::vector<FoundWord>& line,
+void LineNumbering::number(const WordTable& words, const std::vector<FoundWord>& line,
                            std::vector<std::uint32_t>& numbers) {
   numbers.assign(line.size(), 0);
   order_.resize(line.size());
@@ -18,7 +18,8 @@ void LineNumbering::number(WordTable& words, const std::vector<FoundWord>& line,
     return x.pos < y.pos;
   });
   for (std::uint32_t i : order_) {
-    WordTable::Lower& lower = words.lower_of(line[i].word);
-    numbers[i] = static_cast<std::uint32_t>(++lower.numbered);
+    std::uint32_t lower = words.lower_index(line[i].word);
+    if (lower >= numbered_.size()) numbered_.resize(lower + 1, 0);
+    numbers[i] = ++numbered_[lower];
   }
 }

@@ -14,10 +14,13 @@
 class LineNumbering {
  public:
   // Numbers the records of one line (in position order) into `numbers`, one
-  // per record, and counts them in `words`.
-  void number(WordTable& words, const std::vector<FoundWord>& line,
+  // per record, and counts them. Each LineNumbering numbers one pass over
+  // the occurrences; `words` is only read, so passes may run side by side.
+  void number(const WordTable& words, const std::vector<FoundWord>& line,
               std::vector<std::uint32_t>& numbers);
 
  private:
   std::vector<std::uint32_t> order_;
+  // Per lower-cased word: its records numbered so far.
+  std::vector<std::uint32_t> numbered_;
 };

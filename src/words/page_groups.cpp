@@ -1,5 +1,6 @@
 #include "words/page_groups.h"
 
+#include <future>
 #include <memory>
 #include <string>
 #include <vector>
@@ -81,50 +82,41 @@ std::string_view next_page_of(const WordStore& store, WordTable::Lower& lower,
   return store.pages[lower.pages[lower.next_page_at]];
 }
 
-using IdSorter = RecordSorter<NumberedWord, decltype(&by_word_id)>;
-
-// One pass over the occurrences in document order: numbers them, writes the
-// lists by page and hands each occurrence to the sort by word id.
-class DocumentPass {
- public:
-  DocumentPass(ProgramFolder& folder, WordStore& store, const PageGroups& formed, IdSorter& by_id)
-      : folder_(folder), store_(store), formed_(formed), by_id_(by_id) {}
-
-  void take(const FoundWord& found) {
-    if (!line_.empty() && (found.page != line_.back().page || found.line != line_.back().line)) {
+// Calls emit(found, number) for every occurrence in document order with its
+// occurrence number.
+template <typename Emit>
+void for_each_numbered(const WordStore& store, Emit emit) {
+  LineNumbering numbering;
+  std::vector<FoundWord> line;
+  std::vector<std::uint32_t> numbers;
+  auto end_line = [&] {
+    numbering.number(store.words, line, numbers);
+    for (std::size_t i = 0; i < line.size(); ++i) emit(line[i], numbers[i]);
+    line.clear();
+  };
+  store.found.for_each([&](const FoundWord& found) {
+    if (!line.empty() && (found.page != line.back().page || found.line != line.back().line)) {
       end_line();
     }
-    line_.push_back(found);
-  }
+    line.push_back(found);
+  });
+  end_line();
+}
 
-  void end_line() {
-    numbering_.number(store_.words, line_, numbers_);
-    for (std::size_t i = 0; i < line_.size(); ++i) emit(line_[i], numbers_[i]);
-    line_.clear();
-  }
-
- private:
-  void emit(const FoundWord& found, std::uint32_t number) {
-    std::size_t g = formed_.group_of_page[found.page];
-    if (g != group_) {
-      group_ = g;
-      lists_ = std::make_unique<ByPageLists>(folder_, static_cast<long long>(g));
+// The lists by page of every group, group after group.
+void write_by_page_lists(ProgramFolder& folder, WordStore& store, const PageGroups& formed) {
+  std::size_t group = 0;
+  std::unique_ptr<ByPageLists> lists;
+  for_each_numbered(store, [&](const FoundWord& found, std::uint32_t number) {
+    std::size_t g = formed.group_of_page[found.page];
+    if (g != group) {
+      group = g;
+      lists = std::make_unique<ByPageLists>(folder, static_cast<long long>(g));
     }
-    WordTable::Lower& lower = store_.words.lower_of(found.word);
-    lists_->write(store_, found, lower, number, next_page_of(store_, lower, found.page));
-    by_id_.add({lower.rank, found.page, found.line, found.pos, found.word, number});
-  }
-
-  ProgramFolder& folder_;
-  WordStore& store_;
-  const PageGroups& formed_;
-  IdSorter& by_id_;
-  LineNumbering numbering_;
-  std::vector<FoundWord> line_;
-  std::vector<std::uint32_t> numbers_;
-  std::size_t group_ = 0;
-  std::unique_ptr<ByPageLists> lists_;
-};
+    WordTable::Lower& lower = store.words.lower_of(found.word);
+    lists->write(store, found, lower, number, next_page_of(store, lower, found.page));
+  });
+}
 
 // Empty lists by page for the groups that hold no page.
 void write_empty_lists(ProgramFolder& folder, const Groups& groups) {
@@ -133,10 +125,21 @@ void write_empty_lists(ProgramFolder& folder, const Groups& groups) {
   }
 }
 
-// "wrd_14_" + g for every group and "wrd_16.txt", from the occurrences in
-// word-id order.
+using IdSorter = RecordSorter<NumberedWord, decltype(&by_word_id)>;
+
+void fill_by_id(const WordStore& store, IdSorter& by_id) {
+  for_each_numbered(store, [&](const FoundWord& found, std::uint32_t number) {
+    std::uint32_t rank = store.words.lower_of(found.word).rank;
+    by_id.add({rank, found.page, found.line, found.pos, found.word, number});
+  });
+}
+
+// "wrd_14_" + g for every group and "wrd_16.txt", from the occurrences sorted
+// by word id. Reads the store only, so it runs beside the lists by page.
 void write_by_id_lists(ProgramFolder& folder, const WordStore& store, const PageGroups& formed,
-                       IdSorter& by_id) {
+                       SpillFiles& spill) {
+  IdSorter by_id(spill, store.budget, &by_word_id);
+  fill_by_id(store, by_id);
   std::vector<std::string> names;
   std::vector<std::string> group_fields;
   for (std::size_t g = 1; g <= formed.groups.size(); ++g) {
@@ -169,14 +172,11 @@ void build_page_groups(Run& run, Console& console, Shell& shell, WordStore& stor
   write_sorted_page_list(folder, formed.groups);
   console.line("processed 40%");
 
-  IdSorter by_id(store.spill, store.budget, &by_word_id);
   write_empty_lists(folder, formed.groups);
-  {
-    DocumentPass pass(folder, store, formed, by_id);
-    store.found.for_each([&](const FoundWord& found) { pass.take(found); });
-    pass.end_line();
-  }
-  write_by_id_lists(folder, store, formed, by_id);
+  auto by_id = std::async(std::launch::async,
+                          [&] { write_by_id_lists(folder, store, formed, store.spill); });
+  write_by_page_lists(folder, store, formed);
+  by_id.get();
   store.spill.clear();
   console.line("processed 50%");
 }

@@ -71,5 +71,6 @@ void extract_words(Console& console, Shell& shell, WordStore& store) {
   for (std::uint32_t page = 0; page < store.pages.size(); ++page) {
     cutter.cut(tokenizer, page, folder);
   }
+  store.found.finish();
   console.line("processed 10%");
 }

@@ -1,6 +1,6 @@
 // The distinct words of a run: each cased word as cut, its lower-cased form,
-// and per lower-cased word its record count, the pages that hold it, its word
-// id and how many of its records are numbered. Memory grows with the distinct
+// and per lower-cased word its record count, the pages that hold it and its
+// word id. Memory grows with the distinct
 // words and their pages, never with the occurrences within a page.
 #pragma once
 
@@ -18,7 +18,6 @@ class WordTable {
     std::vector<std::uint32_t> pages;  // ascending
     std::string id;
     std::uint32_t rank = 0;       // place in word-id order
-    std::uint64_t numbered = 0;   // records numbered so far
     std::size_t next_page_at = 0; // where the next-page search stands
   };
 
