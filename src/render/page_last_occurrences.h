@@ -8,6 +8,7 @@
 // all.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -41,6 +42,11 @@ class PageLastOccurrences {
     long long load = 0;
     long long number = 0;
   };
-  std::unordered_map<std::string, Last> last_;
+  // Ids of the usual form "id" + digits are found by their number; any other
+  // id by its text.
+  Last& entry(std::string_view id);
+  const Last* find(std::string_view id) const;
+  std::unordered_map<std::uint64_t, Last> by_number_;
+  std::unordered_map<std::string, Last> by_text_;
   long long load_count_ = 0;
 };

@@ -61,7 +61,7 @@ class ByPageLists {
                            lower.id,               occurrence, next_page};
     write_page_order_record(line_, record, false);
     by_page_.write(line_);
-    write_page_order_record(line_, record, true);
+    add_next_page(line_, next_page);
     next_pages_.write(line_);
   }
 

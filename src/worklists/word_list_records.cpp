@@ -33,9 +33,12 @@ RunWideRecord read_run_wide_record(std::string_view line, std::vector<std::strin
 void write_page_order_record(std::string& out, const PageOrderRecord& r, bool with_next_page) {
   out.clear();
   append_record(out, {r.page, r.line, r.pos, r.word, r.id, r.number});
-  if (!with_next_page) return;
+  if (with_next_page) add_next_page(out, r.next_page);
+}
+
+void add_next_page(std::string& out, std::string_view next_page) {
   out += ',';
-  append_record(out, {r.next_page});
+  append_record(out, {next_page});
 }
 
 void write_id_order_record(std::string& out, const IdOrderRecord& r) {

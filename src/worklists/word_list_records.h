@@ -51,5 +51,7 @@ RunWideRecord read_run_wide_record(std::string_view line, std::vector<std::strin
 // Each replaces `out` with the record's line. The page-order record is
 // written with its next page only when `with_next_page`.
 void write_page_order_record(std::string& out, const PageOrderRecord& r, bool with_next_page);
+// Turns a page-order line written without its next page into the line with it.
+void add_next_page(std::string& out, std::string_view next_page);
 void write_id_order_record(std::string& out, const IdOrderRecord& r);
 void write_run_wide_record(std::string& out, const RunWideRecord& r);
