@@ -26,4 +26,4 @@ wineboot --init </dev/null >/dev/null 2>&1
 # folder.
 E2E_PROGRAM_EXE="$PWD/build-windows/quorvane_free_01_030.exe" E2E_LAUNCHER=wine \
   build/unit_tests </dev/null \
-  --gtest_filter='*/RecordedRun.*:StartUpRun.*:RepeatedRun.*:EarlyExitRun.*:Runs/BothSystems.*'
+  --gtest_filter='Recorded/RecordedRun.*:StartUpRun.*:RepeatedRun.*:EarlyExitRun.*:Runs/BothSystems.*'

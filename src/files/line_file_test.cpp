@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "test_support/temp_folder.h"
+#include "test_support/program_folder_fixture.h"
 
-TEST(LineFile, ReadsEveryLineEnd) {
+class LineFileTest : public ::testing::Test, public ProgramFolderFixture {};
+
+TEST_F(LineFileTest, ReadsEveryLineEnd) {
   struct Case {
     std::string bytes;
     std::vector<std::string> lines;
@@ -18,32 +20,24 @@ TEST(LineFile, ReadsEveryLineEnd) {
       {"", {}},
       {"a\r\rb", {"a", "", "b"}},
   };
-  TempFolder temp;
-  ProgramFolder folder(temp.path());
   for (auto& c : cases) {
     temp.write("f.txt", c.bytes);
     EXPECT_EQ(read_lines(folder, "f.txt"), c.lines) << c.bytes;
   }
 }
 
-TEST(LineFile, MissingFileHasNoLines) {
-  TempFolder temp;
-  ProgramFolder folder(temp.path());
+TEST_F(LineFileTest, MissingFileHasNoLines) {
   EXPECT_TRUE(read_lines(folder, "missing.txt").empty());
   EXPECT_TRUE(read_lines(folder, "no_folder\\missing.txt").empty());
 }
 
-TEST(LineFile, LineEndSplitAcrossTheReadBuffer) {
-  TempFolder temp;
-  ProgramFolder folder(temp.path());
+TEST_F(LineFileTest, LineEndSplitAcrossTheReadBuffer) {
   std::string first((1 << 16) - 1, 'x');
   temp.write("big.txt", first + "\r\n" + "second\r\n");
   EXPECT_EQ(read_lines(folder, "big.txt"), (std::vector<std::string>{first, "second"}));
 }
 
-TEST(LineFile, WritesCrLfAndKeepsBytes) {
-  TempFolder temp;
-  ProgramFolder folder(temp.path());
+TEST_F(LineFileTest, WritesCrLfAndKeepsBytes) {
   {
     LineWriter writer(folder, "out.txt");
     writer.write(
@@ -61,9 +55,7 @@ TEST(LineFile, WritesCrLfAndKeepsBytes) {
 }
 
 // Parts that end just short of the write buffer, cross it, and outgrow it.
-TEST(LineFile, WritesLinesOfAnySizeInOrder) {
-  TempFolder temp;
-  ProgramFolder folder(temp.path());
+TEST_F(LineFileTest, WritesLinesOfAnySizeInOrder) {
   const std::string almost((1 << 16) - 3, 'a');
   const std::string huge(3 << 16, 'h');
   {
@@ -76,9 +68,7 @@ TEST(LineFile, WritesLinesOfAnySizeInOrder) {
   EXPECT_EQ(temp.read("out.txt"), almost + "\r\nbcd\r\n" + huge + "\r\ntail");
 }
 
-TEST(LineFile, WriterIntoMissingFolderSwallowsLines) {
-  TempFolder temp;
-  ProgramFolder folder(temp.path());
+TEST_F(LineFileTest, WriterIntoMissingFolderSwallowsLines) {
   LineWriter writer(folder, "nowhere\\out.txt");
   writer.write("lost");
   writer.close();

@@ -3,57 +3,47 @@
 #include <gtest/gtest.h>
 
 #include "files/text.h"
-#include "test_support/temp_folder.h"
+#include "test_support/program_folder_fixture.h"
 
-TEST(ProgramFolder, ResolvesEachComponentWithoutRegardToCase) {
-  TempFolder temp;
+class ProgramFolderTest : public ::testing::Test, public ProgramFolderFixture {};
+
+TEST_F(ProgramFolderTest, ResolvesEachComponentWithoutRegardToCase) {
   temp.write("Htm_In/Page.HTM", "x");
-  ProgramFolder folder(temp.path());
   EXPECT_EQ(folder.resolve("htm_in\\page.htm"), temp.path() / "Htm_In" / "Page.HTM");
   EXPECT_EQ(folder.resolve("HTM_IN/new.txt"), temp.path() / "Htm_In" / "new.txt");
   EXPECT_EQ(folder.resolve("txt_wrk\\"), temp.path() / "txt_wrk");
 }
 
-TEST(ProgramFolder, ExactMatchWinsOverCaseVariant) {
-  TempFolder temp;
+TEST_F(ProgramFolderTest, ExactMatchWinsOverCaseVariant) {
   temp.write("a.txt", "lower");
   temp.write("A.txt", "upper");
-  ProgramFolder folder(temp.path());
   EXPECT_EQ(folder.resolve("A.txt"), temp.path() / "A.txt");
   EXPECT_EQ(folder.resolve("a.TXT"), temp.path() / "A.txt");  // first in listing order
 }
 
-TEST(ProgramFolder, AbsolutePathsInsideResolveLowerCased) {
-  TempFolder temp;
+TEST_F(ProgramFolderTest, AbsolutePathsInsideResolveLowerCased) {
   temp.write("Sub/File.txt", "x");
-  ProgramFolder folder(temp.path());
   std::string lowered = host_text(temp.path() / "sub" / "file.txt");
   for (auto& c : lowered) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   EXPECT_EQ(folder.resolve(lowered), temp.path() / "Sub" / "File.txt");
 }
 
-TEST(ProgramFolder, NothingOutsideResolves) {
-  TempFolder temp;
-  ProgramFolder folder(temp.path());
+TEST_F(ProgramFolderTest, NothingOutsideResolves) {
   for (const char* path : {"..\\x.txt", "a\\..\\..\\x.txt", "/etc/passwd", "C:\\x.txt", ""}) {
     EXPECT_FALSE(folder.resolve(path).has_value()) << path;
   }
 }
 
-TEST(ProgramFolder, LinksAreNotFollowed) {
-  TempFolder temp;
+TEST_F(ProgramFolderTest, LinksAreNotFollowed) {
   TempFolder outside;
   outside.write("secret.txt", "x");
   std::filesystem::create_directory_symlink(outside.path(), temp.path() / "door");
   std::filesystem::create_symlink(outside.path() / "secret.txt", temp.path() / "link.txt");
-  ProgramFolder folder(temp.path());
   EXPECT_FALSE(folder.resolve("door\\secret.txt").has_value());
   EXPECT_FALSE(folder.resolve("link.txt").has_value());
 }
 
-TEST(ProgramFolder, NameIndexFollowsOwnAndForeignChanges) {
-  TempFolder temp;
-  ProgramFolder folder(temp.path());
+TEST_F(ProgramFolderTest, NameIndexFollowsOwnAndForeignChanges) {
   auto created = *folder.resolve("New.txt");
   std::ofstream stream;
   ASSERT_TRUE(folder.open_for_writing(created, stream, false));
@@ -65,12 +55,10 @@ TEST(ProgramFolder, NameIndexFollowsOwnAndForeignChanges) {
   EXPECT_EQ(folder.resolve("foreign.txt"), temp.path() / "Foreign.txt");
 }
 
-TEST(ProgramFolder, CopyReplacesTargetsButNeverEmptiesItsSource) {
-  TempFolder temp;
+TEST_F(ProgramFolderTest, CopyReplacesTargetsButNeverEmptiesItsSource) {
   temp.write("short.txt", "ab\r\n");
   temp.write("long.txt", "a much longer old text\r\n");
   temp.write("empty.txt", "");
-  ProgramFolder folder(temp.path());
   auto host = [&](const char* name) { return *folder.resolve(name); };
   EXPECT_TRUE(folder.copy_file(host("short.txt"), host("long.txt")));
   EXPECT_EQ(temp.read("long.txt"), "ab\r\n");
@@ -91,10 +79,8 @@ TEST(ProgramFolder, ListingOrderFoldsCaseThenRawBytes) {
 
 // A copy may share the source's storage; writing either name, from the start
 // or at the end, must leave the other as it was.
-TEST(ProgramFolder, CopiesChangeApartFromTheirSources) {
-  TempFolder temp;
+TEST_F(ProgramFolderTest, CopiesChangeApartFromTheirSources) {
   temp.write("a.txt", "one");
-  ProgramFolder folder(temp.path());
   auto a = *folder.resolve("a.txt");
   auto b = *folder.resolve("b.txt");
   auto c = *folder.resolve("c.txt");
@@ -113,10 +99,8 @@ TEST(ProgramFolder, CopiesChangeApartFromTheirSources) {
   EXPECT_EQ(temp.tree(), (std::vector<std::string>{"a.txt", "b.txt", "c.txt"}));
 }
 
-TEST(ProgramFolder, CopyOntoItsOwnCopyAndRenameBetweenCopies) {
-  TempFolder temp;
+TEST_F(ProgramFolderTest, CopyOntoItsOwnCopyAndRenameBetweenCopies) {
   temp.write("a.txt", "one");
-  ProgramFolder folder(temp.path());
   auto a = *folder.resolve("a.txt");
   auto b = *folder.resolve("b.txt");
   ASSERT_TRUE(folder.copy_file(a, b));

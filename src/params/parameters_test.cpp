@@ -6,8 +6,7 @@
 #include <vector>
 
 #include "params/parameter_file.h"
-#include "test_support/scripted_console.h"
-#include "test_support/temp_folder.h"
+#include "test_support/program_folder_fixture.h"
 
 namespace {
 
@@ -89,31 +88,26 @@ const std::vector<std::string> expected_overview = {
 }  // namespace
 
 TEST(Parameters, FileOverviewValuesAndClearedScreen) {
-  TempFolder temp;
-  ProgramFolder folder(temp.path());
-  ScriptedConsole console;
-  Shell shell(folder, console);
-  ::Run run;
-  settle_parameters(run, console, shell);
+  ProgramFolderFixture f;
+  settle_parameters(f.run, f.console, f.shell);
 
-  EXPECT_EQ(temp.read("publisher_para.txt"), expected_parameter_file);
-  std::vector<std::string> shown = console.lines();
+  EXPECT_EQ(f.read("publisher_para.txt"), expected_parameter_file);
+  std::vector<std::string> shown = f.console.lines();
   ASSERT_EQ(shown.size(), expected_overview.size());
   for (std::size_t i = 0; i < shown.size(); ++i) {
     EXPECT_EQ(shown[i], expected_overview[i]) << "console line " << i + 1;
   }
-  EXPECT_EQ(console.output().back(), '\f');
-  EXPECT_EQ(run.code_page, "UTF-8");
-  EXPECT_EQ(run.font_color, "red");
-  EXPECT_EQ(run.font_size, "140%");
-  EXPECT_TRUE(run.find_word);
+  EXPECT_EQ(f.console.output().back(), '\f');
+  EXPECT_EQ(f.run.code_page, "UTF-8");
+  EXPECT_EQ(f.run.font_color, "red");
+  EXPECT_EQ(f.run.font_size, "140%");
+  EXPECT_TRUE(f.run.find_word);
 }
 
 TEST(Parameters, TableRowsFollowTheFileShape) {
-  TempFolder temp;
-  ProgramFolder folder(temp.path());
-  write_parameter_file(folder);
-  std::vector<ParameterRow> rows = read_parameter_table(folder);
+  ProgramFolderFixture f;
+  write_parameter_file(f.folder);
+  std::vector<ParameterRow> rows = read_parameter_table(f.folder);
   ASSERT_EQ(rows.size(), 34u);
   EXPECT_EQ(rows[11].item, "Windows-65001");
   EXPECT_EQ(rows[11].description, "Unicode");

@@ -3,18 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "html/promotional_page_text.h"
-#include "test_support/scripted_console.h"
-#include "test_support/temp_folder.h"
+#include "test_support/program_folder_fixture.h"
 
 TEST(PromotionalPage, BytesOfThePage) {
-  TempFolder temp;
-  ProgramFolder folder(temp.path());
-  ScriptedConsole console;
-  Shell shell(folder, console);
-  ::Run run;
-  run.code_page = "UTF-8";
-  write_promotional_page(run, shell);
-  EXPECT_EQ(temp.read("f_promote.htm"),
+  ProgramFolderFixture f;
+  f.run.code_page = "UTF-8";
+  write_promotional_page(f.run, f.shell);
+  EXPECT_EQ(f.read("f_promote.htm"),
             "<html>\r\n"
             "<head>\r\n"
             "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=UTF-8\">\r\n"

@@ -12,7 +12,7 @@
 #include "files/program_folder.h"
 #include "shell/shell.h"
 #include "test_support/scripted_console.h"
-#include "test_support/site_fixture.h"
+#include "test_support/zero_clock.h"
 #include "test_support/temp_folder.h"
 
 namespace {

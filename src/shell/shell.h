@@ -8,6 +8,21 @@
 // file name is data, never syntax. Normal output goes to the redirection
 // target, else to the console; error messages always go to the console.
 // Nothing outside the program folder is ever written, deleted or renamed.
+//
+// One rule decides how a phase reaches files. Where the user can see the
+// effect, it hands command lines to run_command, kept verbatim as named
+// constants beside the phase: the tool checks and the staging phases (the
+// user may stop at their prompts and look at the folder), the parameters
+// (their file is the user's to read) with the promotional page staged into
+// htm_in, and the output collection, whose messages, listing files and
+// leftovers show. Everywhere else a phase calls the folder layer directly
+// (ProgramFolder, the line files, the external sort): the work files of the
+// word phases, the rendering and the site pages are the run's own business.
+// Three kinds of direct call belong to the visible phases as well: reading
+// and writing line files (no command does that), the silent one-by-one
+// deletion of the names of a listing file (failures ignored, no message), and
+// a rename whose name no command line can carry (a double quote or a
+// backslash in it).
 #pragma once
 
 #include <string_view>

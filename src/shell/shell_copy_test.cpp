@@ -46,23 +46,23 @@ TEST(ShellCopy, CopiesFilesIntoFoldersAndOntoFiles) {
 }
 
 TEST(ShellCopy, ReplacesContentAndReportsCount) {
-  ShellSandbox box;
+  ProgramFolderFixture box;
   box.seed({"page_02.htm=rendered", "page_02_01.htm=prepared", "htm_out/"});
-  box.run("copy page_02.htm page_02_01.htm > out_null.list");
-  EXPECT_EQ(box.temp.read("page_02_01.htm"), "rendered");
-  EXPECT_EQ(box.lines_of("out_null.list"), std::vector<std::string>{"        1 file(s) copied."});
-  box.run("copy i_*.htm htm_out\\ > out_null.list");
-  EXPECT_EQ(box.lines_of("out_null.list"), std::vector<std::string>{"        0 file(s) copied."});
+  box.run_command("copy page_02.htm page_02_01.htm > out_null.list");
+  EXPECT_EQ(box.read("page_02_01.htm"), "rendered");
+  EXPECT_EQ(box.lines("out_null.list"), std::vector<std::string>{"        1 file(s) copied."});
+  box.run_command("copy i_*.htm htm_out\\ > out_null.list");
+  EXPECT_EQ(box.lines("out_null.list"), std::vector<std::string>{"        0 file(s) copied."});
 }
 
 TEST(ShellCopy, CaseVariantsOfOneCommandAreAllKept) {
-  ShellSandbox box;
+  ProgramFolderFixture box;
   box.seed({"txt_in/A.txt=upper", "txt_in/a.txt=lower", "txt_in/a_2.txt=third", "txt_wrk/"});
-  box.run("copy txt_in\\*.txt txt_wrk\\ > out_null.list");
-  EXPECT_EQ(box.temp.read("txt_wrk/A.txt"), "upper");
-  EXPECT_EQ(box.temp.read("txt_wrk/a_2.txt"), "lower");
-  EXPECT_EQ(box.temp.read("txt_wrk/a_2_2.txt"), "third");
-  EXPECT_EQ(box.lines_of("out_null.list").back(), "        3 file(s) copied.");
+  box.run_command("copy txt_in\\*.txt txt_wrk\\ > out_null.list");
+  EXPECT_EQ(box.read("txt_wrk/A.txt"), "upper");
+  EXPECT_EQ(box.read("txt_wrk/a_2.txt"), "lower");
+  EXPECT_EQ(box.read("txt_wrk/a_2_2.txt"), "third");
+  EXPECT_EQ(box.lines("out_null.list").back(), "        3 file(s) copied.");
 }
 
 TEST(ShellCopy, FailuresSayWhyAndCopyNothing) {

@@ -12,6 +12,15 @@ bool any_line_contains(const std::vector<std::string>& lines, std::string_view n
   return false;
 }
 
+// The lines of `listing` once `line` ran in a folder seeded with `before`.
+std::vector<std::string> listing_after(const std::vector<std::string>& before,
+                                       std::string_view line, std::string_view listing) {
+  ProgramFolderFixture box;
+  box.seed(before);
+  box.run_command(line);
+  return box.lines(listing);
+}
+
 }  // namespace
 
 TEST(ShellDir, BareListingsNameOneEntryPerLine) {
@@ -55,29 +64,44 @@ TEST(ShellDir, BareListingsNameOneEntryPerLine) {
       {{"x.txt"}, "dir /b *.xyz > dir_01.txt", "dir_01.txt", {}},
   };
   for (const auto& c : cases) {
-    ShellSandbox box;
-    box.seed(c.before);
-    box.run(c.line);
-    EXPECT_EQ(box.lines_of(c.listing), c.expected) << c.line;
+    EXPECT_EQ(listing_after(c.before, c.line, c.listing), c.expected) << c.line;
   }
 }
 
-TEST(ShellDir, FolderTestFindsFoldersOnly) {
-  ShellSandbox box;
-  box.seed({"htm_in_old/", "htm_out.txt", "txt_wrk.list"});
-  box.run("dir /b *. > dir_01.txt");
-  std::vector<std::string> lines = box.lines_of("dir_01.txt");
-  EXPECT_TRUE(any_line_contains(lines, "htm_in"));
-  EXPECT_FALSE(any_line_contains(lines, "htm_out"));
-  EXPECT_FALSE(any_line_contains(lines, "txt_wrk"));
+// The bare and the long folder test: "*." lists the names without a dot.
+TEST(ShellDir, FolderTestsFindFoldersOnly) {
+  struct Case {
+    std::vector<std::string> before;
+    const char* line;
+    const char* listing;
+    std::vector<std::string> found;
+    std::vector<std::string> not_found;
+  } cases[] = {
+      {{"htm_in_old/", "htm_out.txt", "txt_wrk.list"},
+       "dir /b *. > dir_01.txt",
+       "dir_01.txt",
+       {"htm_in"},
+       {"htm_out", "txt_wrk"}},
+      {{"htm_in/", "htm_out/", "a.txt"},
+       "dir *. > dir_cur.txt",
+       "dir_cur.txt",
+       {"htm_in", "htm_out"},
+       {"a.txt", "dir_cur.txt"}},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> lines = listing_after(c.before, c.line, c.listing);
+    for (const auto& name : c.found) EXPECT_TRUE(any_line_contains(lines, name)) << c.line << name;
+    for (const auto& name : c.not_found)
+      EXPECT_FALSE(any_line_contains(lines, name)) << c.line << name;
+  }
 }
 
 TEST(ShellDir, LongFormShowsHeaderEntriesAndSummary) {
-  ShellSandbox box;
+  ProgramFolderFixture box;
   box.seed({"htm_in/", "txt_wrk/", "notes.txt=ab"});
-  box.temp.write("www.example.com.exe", std::string(12345, 'x'));
-  box.run("dir > check_01.txt");
-  std::vector<std::string> lines = box.lines_of("check_01.txt");
+  box.write("www.example.com.exe", std::string(12345, 'x'));
+  box.run_command("dir > check_01.txt");
+  std::vector<std::string> lines = box.lines("check_01.txt");
   ASSERT_GE(lines.size(), 9u);
   EXPECT_EQ(lines[0], " Directory of " + box.folder.root_text());
   EXPECT_EQ(lines[1], "");
@@ -98,24 +122,13 @@ TEST(ShellDir, LongFormShowsHeaderEntriesAndSummary) {
   EXPECT_TRUE(lines[6].substr(18, 2) == "AM" || lines[6].substr(18, 2) == "PM");
 }
 
-TEST(ShellDir, LongFolderTestListsExtensionlessNames) {
-  ShellSandbox box;
-  box.seed({"htm_in/", "htm_out/", "a.txt"});
-  box.run("dir *. > dir_cur.txt");
-  std::vector<std::string> lines = box.lines_of("dir_cur.txt");
-  EXPECT_TRUE(any_line_contains(lines, "htm_in"));
-  EXPECT_TRUE(any_line_contains(lines, "htm_out"));
-  EXPECT_FALSE(any_line_contains(lines, "a.txt"));
-  EXPECT_FALSE(any_line_contains(lines, "dir_cur.txt"));
-}
-
 TEST(ShellDir, RecursiveBareListingGivesFullPathsThatResolveLowerCased) {
-  ShellSandbox box;
+  ProgramFolderFixture box;
   box.seed({"htm_ndx/Htm_In/Page One.HTM", "htm_ndx/b.txt", "htm_ndx/A.txt", "htm_ndx/Empty/",
             "other.txt"});
-  box.run("dir /b /s htm_ndx\\*.* > dir_01.txt");
-  std::vector<std::string> lines = box.lines_of("dir_01.txt");
-  auto full = [&](const char* relative) { return host_text(box.temp.path() / relative); };
+  box.run_command("dir /b /s htm_ndx\\*.* > dir_01.txt");
+  std::vector<std::string> lines = box.lines("dir_01.txt");
+  auto full = [&](const char* relative) { return host_text(box.path() / relative); };
   EXPECT_EQ(lines, (std::vector<std::string>{full("htm_ndx/A.txt"), full("htm_ndx/b.txt"),
                                              full("htm_ndx/Empty"), full("htm_ndx/Htm_In"),
                                              full("htm_ndx/Htm_In/Page One.HTM")}));
@@ -139,7 +152,7 @@ TEST(ShellDir, MessagesGoToTheConsoleNeverIntoTheListing) {
        {"htm_wrk/", "htm_wrk/B.htm", "htm_wrk/a.htm", "htm_wrk/c.txt"},
        {"a.htm", "B.htm"}},
   });
-  ShellSandbox box;
-  box.run("dir /b *.xyz > dir_01.txt");
-  EXPECT_EQ(box.temp.read("dir_01.txt"), "");
+  ProgramFolderFixture box;
+  box.run_command("dir /b *.xyz > dir_01.txt");
+  EXPECT_EQ(box.read("dir_01.txt"), "");
 }

@@ -36,10 +36,10 @@ TEST(ShellDel, MissingFilesAndFoldersAreReported) {
 }
 
 TEST(ShellDel, KeepsTheFileItsOutputGoesTo) {
-  ShellSandbox box;
+  ProgramFolderFixture box;
   box.seed({"a.txt", "b.txt"});
-  std::vector<std::string> said = box.run("del /q *.txt > out.txt");
-  EXPECT_EQ(box.temp.tree(), std::vector<std::string>{"out.txt"});
+  std::vector<std::string> said = box.run_command("del /q *.txt > out.txt");
+  EXPECT_EQ(box.tree(), std::vector<std::string>{"out.txt"});
   EXPECT_EQ(said, std::vector<std::string>{
                       "The process cannot access the file because it is being used by another "
                       "process."});

@@ -34,20 +34,20 @@ TEST(ShellRedirection, TargetsAreMadeBeforeTheCommandRuns) {
 }
 
 TEST(ShellRedirection, OneGreaterEmptiesTwoAppend) {
-  ShellSandbox box;
-  box.temp.write("out.txt", "old\r\n");
-  box.run("chcp >> out.txt");
-  EXPECT_EQ(box.lines_of("out.txt"), (std::vector<std::string>{"old", "Active code page: 65001"}));
-  box.run("cd > out.txt");
-  EXPECT_EQ(box.lines_of("out.txt"), std::vector<std::string>{box.folder.root_text()});
+  ProgramFolderFixture box;
+  box.write("out.txt", "old\r\n");
+  box.run_command("chcp >> out.txt");
+  EXPECT_EQ(box.lines("out.txt"), (std::vector<std::string>{"old", "Active code page: 65001"}));
+  box.run_command("cd > out.txt");
+  EXPECT_EQ(box.lines("out.txt"), std::vector<std::string>{box.folder.root_text()});
 }
 
 TEST(ShellRedirection, ErrorsNeverGoIntoTheTarget) {
-  ShellSandbox box;
-  box.run("rd nosuch > out.txt");
-  box.run("md a > out.txt");
-  box.run("md a >> out.txt");
-  EXPECT_EQ(box.temp.read("out.txt"), "");
+  ProgramFolderFixture box;
+  box.run_command("rd nosuch > out.txt");
+  box.run_command("md a > out.txt");
+  box.run_command("md a >> out.txt");
+  EXPECT_EQ(box.read("out.txt"), "");
   EXPECT_EQ(box.console.lines(),
             (std::vector<std::string>{"The system cannot find the file specified.",
                                       "A subdirectory or file a already exists."}));
@@ -107,10 +107,10 @@ TEST(ShellFor, RunsTheCommandOncePerMatchingFile) {
        {"'type' is not recognized as an internal or external command,",
         "operable program or batch file."}},
   });
-  ShellSandbox box;
+  ProgramFolderFixture box;
   box.seed({"check_01.txt", "out_null.txt=kept\r\n"});
-  box.run("cmd /c for %i in (check_*.txt) do del /q %i >> out_null.txt");
-  EXPECT_EQ(box.temp.read("out_null.txt"), "kept\r\n");
+  box.run_command("cmd /c for %i in (check_*.txt) do del /q %i >> out_null.txt");
+  EXPECT_EQ(box.read("out_null.txt"), "kept\r\n");
 }
 
 TEST(ShellSafety, NothingOutsideTheProgramFolderIsTouched) {
@@ -136,32 +136,32 @@ TEST(ShellSafety, NothingOutsideTheProgramFolderIsTouched) {
       "for %i in (a.txt) do copy %i ..\\%i",
   };
   for (const auto& line : lines) {
-    ShellSandbox box;
+    ProgramFolderFixture box;
     box.seed({"a.txt"});
-    std::vector<std::string> said = box.run(line);
+    std::vector<std::string> said = box.run_command(line);
     EXPECT_FALSE(said.empty()) << line;
-    EXPECT_EQ(box.temp.tree(), std::vector<std::string>{"a.txt"}) << line;
+    EXPECT_EQ(box.tree(), std::vector<std::string>{"a.txt"}) << line;
   }
   EXPECT_EQ(outside.tree(), (std::vector<std::string>{"empty/", "victim.txt"}));
   EXPECT_EQ(outside.read("victim.txt"), "keep");
 }
 
 TEST(ShellSafety, TheProgramFolderItselfStays) {
-  ShellSandbox box;
+  ProgramFolderFixture box;
   box.seed({"a.txt"});
   std::string root = box.folder.root_text();
   for (const std::string& line : std::vector<std::string>{
            "rd .", "rd \"" + root + "\"", "rename . x", "rename \"" + root + "\" x"}) {
-    EXPECT_EQ(box.run(line), std::vector<std::string>{"Access is denied."}) << line;
+    EXPECT_EQ(box.run_command(line), std::vector<std::string>{"Access is denied."}) << line;
   }
-  EXPECT_EQ(box.temp.tree(), std::vector<std::string>{"a.txt"});
+  EXPECT_EQ(box.tree(), std::vector<std::string>{"a.txt"});
   // Its files may go: the folder's own path selects them.
-  box.run("del /q \"" + root + "\"");
-  EXPECT_EQ(box.temp.tree(), std::vector<std::string>{});
+  box.run_command("del /q \"" + root + "\"");
+  EXPECT_EQ(box.tree(), std::vector<std::string>{});
 }
 
 TEST(ShellSafety, OddNamesAreData) {
-  ShellSandbox box;
+  ProgramFolderFixture box;
   const std::vector<std::string> names = {"a b.txt",
                                           "it's.txt",
                                           "x&y|z.txt",
@@ -171,20 +171,20 @@ TEST(ShellSafety, OddNamesAreData) {
                                           "Case.txt",
                                           "case.txt",
                                           "%i.txt"};
-  for (const auto& name : names) box.temp.write("txt_in/" + name, name);
-  box.temp.make_folder("txt_wrk");
-  box.run("copy txt_in\\*.txt txt_wrk\\ > out_null.list");
-  box.run("dir /b txt_wrk\\*.txt > txt_wrk.list");
-  std::vector<std::string> listed = box.lines_of("txt_wrk.list");
+  for (const auto& name : names) box.write("txt_in/" + name, name);
+  box.make_folder("txt_wrk");
+  box.run_command("copy txt_in\\*.txt txt_wrk\\ > out_null.list");
+  box.run_command("dir /b txt_wrk\\*.txt > txt_wrk.list");
+  std::vector<std::string> listed = box.lines("txt_wrk.list");
   EXPECT_EQ(listed.size(), names.size());
-  EXPECT_EQ(box.temp.read("txt_wrk/x&y|z.txt"), "x&y|z.txt");
-  EXPECT_EQ(box.temp.read("txt_wrk/\xC3\xBC"
-                          "ber.txt"),
+  EXPECT_EQ(box.read("txt_wrk/x&y|z.txt"), "x&y|z.txt");
+  EXPECT_EQ(box.read("txt_wrk/\xC3\xBC"
+                     "ber.txt"),
             "\xC3\xBC"
             "ber.txt");
-  box.run("rename \"txt_wrk\\x&y|z.txt\" x_y_z.txt");
-  EXPECT_EQ(box.temp.read("txt_wrk/x_y_z.txt"), "x&y|z.txt");
-  box.run("for %i in (txt_wrk\\*.txt) do del /q %i");
-  EXPECT_EQ(box.folder.list(box.temp.path() / "txt_wrk").size(), 0u);
-  EXPECT_EQ(box.folder.list(box.temp.path() / "txt_in").size(), names.size());
+  box.run_command("rename \"txt_wrk\\x&y|z.txt\" x_y_z.txt");
+  EXPECT_EQ(box.read("txt_wrk/x_y_z.txt"), "x&y|z.txt");
+  box.run_command("for %i in (txt_wrk\\*.txt) do del /q %i");
+  EXPECT_EQ(box.folder.list(box.path() / "txt_wrk").size(), 0u);
+  EXPECT_EQ(box.folder.list(box.path() / "txt_in").size(), names.size());
 }

@@ -2,9 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "test_support/scripted_console.h"
-#include "test_support/site_fixture.h"
-#include "test_support/temp_folder.h"
+#include "test_support/program_folder_fixture.h"
+#include "test_support/zero_clock.h"
 
 namespace {
 
@@ -21,36 +20,32 @@ std::string group_record(const std::string& id, const std::string& word) {
 
 class AllWordsPageTest : public ::testing::Test {
  protected:
-  AllWordsPageTest() : folder_(temp_.path()) { run_.code_page = "UTF-8"; }
+  AllWordsPageTest() { f_.run.code_page = "UTF-8"; }
 
   // The page's lines after the CTRL + F notice and its "<br><br>".
   std::vector<std::string> write() {
-    write_all_words_page(run_, folder_, console_, clock_);
-    std::vector<std::string> lines = crlf_lines(temp_.read("index.htm"));
+    write_all_words_page(f_.run, f_.folder, f_.console, clock_);
+    std::vector<std::string> lines = f_.lines("index.htm");
     auto notice = std::find(lines.begin(), lines.end(),
                             "Use a combination of two keys (CTRL + F) to search.");
     return std::vector<std::string>(notice + 2, lines.end());
   }
 
-  TempFolder temp_;
-  ProgramFolder folder_;
-  ScriptedConsole console_;
+  ProgramFolderFixture f_;
   ZeroClock clock_;
-  ::Run run_;
 };
 
 }  // namespace
 
 TEST_F(AllWordsPageTest, EveryWordOnceWithACountedLinkPerGroupAndAnUncountedLastLink) {
-  temp_.write("wrd_16.txt",
-              sorted_record("id00000001", 1, "River") + sorted_record("id00000001", 1, "river") +
-                  sorted_record("id00000001", 2, "river") + sorted_record("id00000004", 2, "Sea"));
+  f_.write("wrd_16.txt",
+           sorted_record("id00000001", 1, "River") + sorted_record("id00000001", 1, "river") +
+               sorted_record("id00000001", 2, "river") + sorted_record("id00000004", 2, "Sea"));
   // The word xid00000001x holds the id's text but is another word: not counted.
-  temp_.write("wrd_12_1.txt", group_record("id00000001", "River") +
-                                  group_record("id00000001", "river") +
-                                  group_record("id00000009", "xid00000001x"));
-  temp_.write("wrd_12_2.txt",
-              group_record("id00000004", "Sea") + group_record("id00000001", "river"));
+  f_.write("wrd_12_1.txt", group_record("id00000001", "River") +
+                               group_record("id00000001", "river") +
+                               group_record("id00000009", "xid00000001x"));
+  f_.write("wrd_12_2.txt", group_record("id00000004", "Sea") + group_record("id00000001", "river"));
   EXPECT_EQ(
       write(),
       (std::vector<std::string>{
@@ -59,15 +54,15 @@ TEST_F(AllWordsPageTest, EveryWordOnceWithACountedLinkPerGroupAndAnUncountedLast
           "&nbsp;&nbsp;<a href=\"i_2.htm#id00000001\" id=\"id00000001\">(i_2,&nbsp;&nbsp;1)</a>",
           "<br>", "Sea", "&nbsp;&nbsp;<a href=\"i_2.htm#id00000004\" id=\"id00000004\">(i_2)</a>",
           "</body>", "</html>"}));
-  EXPECT_EQ(console_.lines(), (std::vector<std::string>{"processed 70%", "processed 80%"}));
-  EXPECT_EQ(temp_.read("wrd_11_1_count.txt"), "---------- WRD_11_1.TXT: 2\r\n");
-  EXPECT_EQ(temp_.read("wrd_11_2_count.txt"), "---------- WRD_11_2.TXT: 1\r\n");
+  EXPECT_EQ(f_.console.lines(), (std::vector<std::string>{"processed 70%", "processed 80%"}));
+  EXPECT_EQ(f_.read("wrd_11_1_count.txt"), "---------- WRD_11_1.TXT: 2\r\n");
+  EXPECT_EQ(f_.read("wrd_11_2_count.txt"), "---------- WRD_11_2.TXT: 1\r\n");
 }
 
 TEST_F(AllWordsPageTest, EmptyListGivesOneLinkLineOfGroupZero) {
   EXPECT_EQ(write(), (std::vector<std::string>{"&nbsp;&nbsp;<a href=\"i_0.htm#\" id=\"\">(i_0)</a>",
                                                "</body>", "</html>"}));
-  EXPECT_EQ(console_.lines(), (std::vector<std::string>{"processed 70%"}));
+  EXPECT_EQ(f_.console.lines(), (std::vector<std::string>{"processed 70%"}));
 }
 
 TEST_F(AllWordsPageTest, ProgressAt80PercentOnlyForMoreThanTwoRecords) {
@@ -78,16 +73,15 @@ TEST_F(AllWordsPageTest, ProgressAt80PercentOnlyForMoreThanTwoRecords) {
   for (Case c : {Case{1, false}, Case{2, false}, Case{3, true}}) {
     std::string list;
     for (int i = 0; i < c.records; ++i) list += sorted_record("id00000001", 1, "a");
-    temp_.write("wrd_16.txt", list);
+    f_.write("wrd_16.txt", list);
     ScriptedConsole console;
-    write_all_words_page(run_, folder_, console, clock_);
+    write_all_words_page(f_.run, f_.folder, console, clock_);
     EXPECT_EQ(console.lines().size(), c.printed ? 2u : 1u) << c.records;
   }
 }
 
 TEST_F(AllWordsPageTest, MissingGroupListCountsZero) {
-  temp_.write("wrd_16.txt",
-              sorted_record("id00000001", 3, "a") + sorted_record("id00000002", 3, "b"));
+  f_.write("wrd_16.txt", sorted_record("id00000001", 3, "a") + sorted_record("id00000002", 3, "b"));
   EXPECT_EQ(write()[1],
             "&nbsp;&nbsp;<a href=\"i_3.htm#id00000001\" id=\"id00000001\">(i_3,&nbsp;&nbsp;0)</a>");
 }

@@ -7,29 +7,20 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <regex>
 #include <set>
-#include <sstream>
 
 #include "files/text.h"
 #include "site/all_words_page.h"
 #include "site/group_site_pages.h"
-#include "test_support/scripted_console.h"
-#include "test_support/site_fixture.h"
-#include "test_support/temp_folder.h"
+#include "test_support/program_folder_fixture.h"
+#include "test_support/test_text.h"
+#include "test_support/zero_clock.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string read_file(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
 
 std::string quoted(std::initializer_list<std::string> fields) {
   std::string line;
@@ -86,7 +77,7 @@ class GoldenLists {
     for (const auto& entry : fs::directory_iterator(htm_out_)) {
       std::string name = entry.path().filename().string();
       if (!starts_with(name, "page_")) continue;
-      std::string text = read_file(entry.path());
+      std::string text = file_bytes(entry.path());
       for (std::sregex_iterator it(text.begin(), text.end(), anchor), end; it != end; ++it) {
         page_of_[(*it)[1]] = name;
       }
@@ -98,7 +89,7 @@ class GoldenLists {
         R"re(<span id="(id\d{8})_(\d+)">(?:<a href="[^"]*">(.*?)</a></span>|(.*?) &nbsp </span>&nbsp <a href="[^"]*">.*?</a></span>))re");
     std::vector<Occurrence> list;
     int line_number = 0;
-    std::string text = read_file(htm_out_ / ("s_" + std::to_string(group) + ".htm"));
+    std::string text = file_bytes(htm_out_ / ("s_" + std::to_string(group) + ".htm"));
     for (const std::string& line : crlf_lines(text)) {
       if (!contains(line, "<span id=\"")) continue;
       ++line_number;
@@ -131,12 +122,10 @@ TEST_P(GoldenSitePages, MatchTheExpectedDocumentBase) {
   const fs::path htm_out = fs::path(GOLDEN_ROOT) / GetParam().name / "expected" / "htm_out";
   GoldenLists lists(htm_out);
   ASSERT_GT(lists.group_count(), 0);
-  TempFolder temp;
-  lists.write_to(temp);
-  ProgramFolder folder(temp.path());
-  ScriptedConsole console;
+  ProgramFolderFixture f;
+  lists.write_to(f.temp);
   ZeroClock clock;
-  ::Run run;
+  ::Run& run = f.run;
   run.site_address = "www.example.com";
   run.target_address = GetParam().target_address;
   run.code_page = "UTF-8";
@@ -147,19 +136,19 @@ TEST_P(GoldenSitePages, MatchTheExpectedDocumentBase) {
   SiteState state;
   std::vector<std::string> pages = {"files_list.htm", "index.htm"};
   for (int group = 1; group <= run.group_count; ++group) {
-    write_group_site_pages(run, state, folder, clock, group);
+    write_group_site_pages(run, state, f.folder, clock, group);
     pages.push_back("i_" + std::to_string(group) + ".htm");
     pages.push_back("s_" + std::to_string(group) + ".htm");
   }
-  write_all_words_page(run, folder, console, clock);
+  write_all_words_page(run, f.folder, f.console, clock);
   for (const auto& page : pages) {
-    std::vector<std::string> expected = crlf_lines(read_file(htm_out / page));
-    std::vector<std::string> written = crlf_lines(temp.read(page));
+    std::vector<std::string> expected = crlf_lines(file_bytes(htm_out / page));
+    std::vector<std::string> written = f.lines(page);
     ASSERT_EQ(written.size(), expected.size()) << page;
     for (std::size_t i = 0; i < expected.size(); ++i) {
       ASSERT_EQ(written[i], expected[i]) << page << " line " << i + 1;
     }
-    EXPECT_EQ(temp.read(page), read_file(htm_out / page)) << page;
+    EXPECT_EQ(f.read(page), file_bytes(htm_out / page)) << page;
   }
 }
 

@@ -6,8 +6,9 @@
 
 #include "files/text.h"
 #include "site/group_site_pages.h"
-#include "test_support/site_fixture.h"
-#include "test_support/temp_folder.h"
+#include "test_support/program_folder_fixture.h"
+#include "test_support/test_text.h"
+#include "test_support/zero_clock.h"
 
 namespace {
 
@@ -21,21 +22,19 @@ std::vector<std::string> entry_lines(const std::string& page) {
 
 class KeyWordIndexTest : public ::testing::Test {
  protected:
-  KeyWordIndexTest() : folder_(temp_.path()) {
-    run_.code_page = "UTF-8";
-    run_.site_address = "www.example.com";
+  KeyWordIndexTest() {
+    f_.run.code_page = "UTF-8";
+    f_.run.site_address = "www.example.com";
   }
 
   std::string write_group(int group, const std::string& records) {
-    temp_.write("wrd_14_" + std::to_string(group) + ".txt", records);
-    write_group_site_pages(run_, state_, folder_, clock_, group);
-    return temp_.read("i_" + std::to_string(group) + ".htm");
+    f_.write("wrd_14_" + std::to_string(group) + ".txt", records);
+    write_group_site_pages(f_.run, state_, f_.folder, clock_, group);
+    return f_.read("i_" + std::to_string(group) + ".htm");
   }
 
-  TempFolder temp_;
-  ProgramFolder folder_;
+  ProgramFolderFixture f_;
   ZeroClock clock_;
-  ::Run run_;
   SiteState state_;
 };
 
@@ -86,7 +85,7 @@ TEST_F(KeyWordIndexTest, RunsOfOneWordPerPageGiveOneEntryEachWithTheirCount) {
 }
 
 TEST_F(KeyWordIndexTest, SingleRunOrEmptyListGivesOnlyTheFinalEntry) {
-  run_.site_address.clear();
+  f_.run.site_address.clear();
   EXPECT_EQ(entry_lines(write_group(1, record("id00000001", "page_1.htm", "ok", 1))),
             (std::vector<std::string>{"<a href=\"page_1.htm#id00000001\" id=\"id00000001\">ok</a>"
                                       "&nbsp;&nbsp;&nbsp; (page_1.htm, 1)<br>",
@@ -98,7 +97,7 @@ TEST_F(KeyWordIndexTest, SingleRunOrEmptyListGivesOnlyTheFinalEntry) {
 }
 
 TEST_F(KeyWordIndexTest, WithoutSiteAddressEntriesHaveNoWebSearch) {
-  run_.site_address.clear();
+  f_.run.site_address.clear();
   std::vector<std::string> lines = entry_lines(write_group(1, distinct_words(2)));
   ASSERT_EQ(lines.size(), 8u);
   EXPECT_EQ(lines[4], "&nbsp;&nbsp;<a href=\"files_list.htm#page_2.htm\"> Content </a>");

@@ -2,8 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "test_support/scripted_console.h"
-#include "test_support/temp_folder.h"
+#include "test_support/program_folder_fixture.h"
 
 namespace {
 
@@ -21,58 +20,52 @@ const std::vector<std::string> results_screen = {
     "<...> any key to continue and end"};
 
 // A program folder as the group loop and the index page leave it.
-void seed_finished_run(const TempFolder& temp) {
-  temp.write("www.example.com.exe", "program");
-  temp.write("txt_in/a.txt", "text");
-  temp.write("txt_in/B.htm", "kept");
-  temp.write("dir_02.txt", "page_1.htm\r\nPage_2.htm\r\n\r\nnot_a_page.txt\r\n");
+void seed_finished_run(const ProgramFolderFixture& f) {
+  f.write("www.example.com.exe", "program");
+  f.write("txt_in/a.txt", "text");
+  f.write("txt_in/B.htm", "kept");
+  f.write("dir_02.txt", "page_1.htm\r\nPage_2.htm\r\n\r\nnot_a_page.txt\r\n");
   for (const char* page : {"page_1.htm", "page_2.htm", "files_list.htm", "i_1.htm", "i_2.htm",
                            "s_1.htm", "s_2.htm", "index.htm"}) {
-    temp.write(page, std::string("<html>") + page);
+    f.write(page, std::string("<html>") + page);
   }
   for (const char* work : {"f_promote.htm", "wrd_16.txt", "wrd_11_1_count.txt", "out_null.list",
                            "notes.TXT", "page_3.htm"}) {
-    temp.write(work, "work");
+    f.write(work, "work");
   }
   for (const char* file : {"htm_in/x.htm", "htm_ndx/htm_in/y.htm", "htm_ndx/z.htm", "htm_wrk/a.htm",
                            "txt_wrk/a.txt", "wrd_24/page_1.htm"}) {
-    temp.write(file, "work");
+    f.write(file, "work");
   }
 }
 
-std::vector<std::string> collect(const TempFolder& temp, ScriptedConsole& console) {
-  ProgramFolder folder(temp.path());
-  Shell shell(folder, console);
-  ::Run run;
-  run.program_base_name = "www.example.com";
-  EXPECT_THROW(collect_output(run, console, shell), StopRun);
-  return temp.tree();
+std::vector<std::string> collect(ProgramFolderFixture& f) {
+  f.run.program_base_name = "www.example.com";
+  EXPECT_THROW(collect_output(f.run, f.console, f.shell), StopRun);
+  return f.tree();
 }
 
 }  // namespace
 
 TEST(OutputCollection, LeavesTheDocumentBaseTheInputsAndTheLastListing) {
-  TempFolder temp;
-  seed_finished_run(temp);
-  temp.write("htm_out/old.htm", "from an earlier run");
-  ScriptedConsole console({""});
-  EXPECT_EQ(
-      collect(temp, console),
-      (std::vector<std::string>{
-          "dir_01.txt", "htm_out/", "htm_out/files_list.htm", "htm_out/i_1.htm", "htm_out/i_2.htm",
-          "htm_out/index.htm", "htm_out/page_1.htm", "htm_out/page_2.htm", "htm_out/s_1.htm",
-          "htm_out/s_2.htm", "txt_in/", "txt_in/B.htm", "txt_in/a.txt", "www.example.com.exe"}));
-  EXPECT_EQ(temp.read("htm_out/page_2.htm"), "<html>page_2.htm");
-  EXPECT_EQ(console.unread_input(), 0u);
+  ProgramFolderFixture f({""});
+  seed_finished_run(f);
+  f.write("htm_out/old.htm", "from an earlier run");
+  EXPECT_EQ(collect(f), (std::vector<std::string>{
+                            "dir_01.txt", "htm_out/", "htm_out/files_list.htm", "htm_out/i_1.htm",
+                            "htm_out/i_2.htm", "htm_out/index.htm", "htm_out/page_1.htm",
+                            "htm_out/page_2.htm", "htm_out/s_1.htm", "htm_out/s_2.htm", "txt_in/",
+                            "txt_in/B.htm", "txt_in/a.txt", "www.example.com.exe"}));
+  EXPECT_EQ(f.read("htm_out/page_2.htm"), "<html>page_2.htm");
+  EXPECT_EQ(f.console.unread_input(), 0u);
 }
 
 TEST(OutputCollection, MakesAMissingOutputFolderAndEndsWithTheResultsScreen) {
-  TempFolder temp;
-  seed_finished_run(temp);
-  ScriptedConsole console({"x"});
-  std::vector<std::string> tree = collect(temp, console);
+  ProgramFolderFixture f({"x"});
+  seed_finished_run(f);
+  std::vector<std::string> tree = collect(f);
   EXPECT_NE(std::find(tree.begin(), tree.end(), "htm_out/index.htm"), tree.end());
-  std::vector<std::string> lines = console.lines();
+  std::vector<std::string> lines = f.console.lines();
   auto progress = std::find(lines.begin(), lines.end(), "processed 100%");
   ASSERT_NE(progress, lines.end());
   ASSERT_GE(lines.size(), results_screen.size());

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "test_support/site_fixture.h"
-#include "test_support/temp_folder.h"
+#include "test_support/program_folder_fixture.h"
+#include "test_support/zero_clock.h"
 
 namespace {
 
@@ -18,24 +18,22 @@ std::string record(const std::string& page, int line, const std::string& word,
 
 class SearchPageTest : public ::testing::Test {
  protected:
-  SearchPageTest() : folder_(temp_.path()) {
-    run_.code_page = "UTF-8";
-    run_.font_color = "red";
-    run_.font_size = "140%";
-    run_.find_word = true;
+  SearchPageTest() {
+    f_.run.code_page = "UTF-8";
+    f_.run.font_color = "red";
+    f_.run.font_size = "140%";
+    f_.run.find_word = true;
   }
 
   // The page's lines after the head (11 lines).
   std::vector<std::string> write(int group, const std::string& records) {
-    temp_.write("wrd_12_" + std::to_string(group) + ".txt", records);
-    write_search_page(run_, folder_, random_, group);
-    std::vector<std::string> lines = crlf_lines(temp_.read(search_page_name(group)));
+    f_.write("wrd_12_" + std::to_string(group) + ".txt", records);
+    write_search_page(f_.run, f_.folder, random_, group);
+    std::vector<std::string> lines = f_.lines(search_page_name(group));
     return std::vector<std::string>(lines.begin() + 11, lines.end());
   }
 
-  TempFolder temp_;
-  ProgramFolder folder_;
-  ::Run run_;
+  ProgramFolderFixture f_;
   SplitMix64 random_;
 };
 
@@ -60,7 +58,7 @@ std::vector<std::string> joined(std::vector<std::string> a, const std::vector<st
 }  // namespace
 
 TEST_F(SearchPageTest, FirstTextLineHasPlainPiecesLaterOnesOpenWithAHeadPiece) {
-  run_.site_address = "www.example.com";
+  f_.run.site_address = "www.example.com";
   std::string records = record("page_002.htm", 1, "Alpha", "id00000001", 1) +
                         record("page_002.htm", 1, " beta ", "id00000005", 3) +
                         record("page_003.htm", 2, "Gamma", "id00000007", 1);
@@ -88,8 +86,8 @@ TEST_F(SearchPageTest, FirstTextLineHasPlainPiecesLaterOnesOpenWithAHeadPiece) {
 }
 
 TEST_F(SearchPageTest, TypedAddressSearchComesBeforeTheSiteSearch) {
-  run_.site_address = "www.site.example";
-  run_.target_address = "www.typed.example";
+  f_.run.site_address = "www.site.example";
+  f_.run.target_address = "www.typed.example";
   std::vector<std::string> lines = write(3, record("page_1.htm", 7, "one", "id00000002", 2));
   ASSERT_EQ(lines.size(), script.size() + 10);
   EXPECT_EQ(lines[11],
@@ -104,7 +102,7 @@ TEST_F(SearchPageTest, TypedAddressSearchComesBeforeTheSiteSearch) {
 }
 
 TEST_F(SearchPageTest, EmptyListGivesHeadScriptAndClosingLines) {
-  run_.find_word = false;
+  f_.run.find_word = false;
   std::vector<std::string> expected = script;
   expected.erase(expected.begin() + 7);
   EXPECT_EQ(write(1, ""), joined(expected, {"</body> <br>", "</html> <br>"}));

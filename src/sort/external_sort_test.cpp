@@ -7,8 +7,7 @@
 #include <random>
 
 #include "sort/sort_plan.h"
-#include "test_support/scripted_console.h"
-#include "test_support/temp_folder.h"
+#include "test_support/program_folder_fixture.h"
 
 namespace {
 
@@ -34,20 +33,23 @@ std::string sorted_crlf(const std::string& bytes) {
   return sorted;
 }
 
-std::vector<std::string> chunk_files_in(const TempFolder& temp) {
+std::vector<std::string> chunk_files_in(const ProgramFolderFixture& f) {
   std::vector<std::string> names;
-  for (const auto& name : temp.tree()) {
+  for (const auto& name : f.tree()) {
     if (name.rfind("file_s_", 0) == 0) names.push_back(name);
   }
   return names;
 }
 
-class ExternalSort : public ::testing::Test {
- protected:
-  TempFolder temp;
-  ProgramFolder folder{temp.path()};
-  ScriptedConsole console;
-};
+// Sorts `count` shuffled lines in `scratch` and checks the sorted output.
+void sort_shuffled_lines(ProgramFolderFixture& scratch, std::size_t count) {
+  std::string input = shuffled_lines(count);
+  scratch.write("in.txt", input);
+  external_sort(scratch.folder, scratch.console, "in.txt", "out.txt");
+  EXPECT_EQ(scratch.read("out.txt"), sorted_crlf(input)) << count;
+}
+
+class ExternalSort : public ::testing::Test, public ProgramFolderFixture {};
 
 }  // namespace
 
@@ -90,15 +92,11 @@ TEST_F(ExternalSort, OneChunkFileUpToChunkSizeLines) {
       {chunk_size + 1, {"file_s_1.txt", "file_s_2.txt"}},
   };
   for (const auto& c : cases) {
-    TempFolder scratch;
-    ProgramFolder scratch_folder(scratch.path());
-    std::string input = shuffled_lines(c.lines);
-    scratch.write("in.txt", input);
-    external_sort(scratch_folder, console, "in.txt", "out.txt");
+    ProgramFolderFixture scratch;
+    sort_shuffled_lines(scratch, c.lines);
     EXPECT_EQ(chunk_files_in(scratch), c.chunk_files) << c.lines;
-    EXPECT_EQ(scratch.read("out.txt"), sorted_crlf(input)) << c.lines;
+    EXPECT_EQ(scratch.console.lines(), std::vector<std::string>{});
   }
-  EXPECT_EQ(console.lines(), std::vector<std::string>{});
 }
 
 TEST_F(ExternalSort, SecondPassPastChunkSizeTimesFileMax) {
@@ -111,15 +109,11 @@ TEST_F(ExternalSort, SecondPassPastChunkSizeTimesFileMax) {
       {chunk_size * file_max + 1, 2, file_max},  // 1 and 2 merged into 52, then 3-52
   };
   for (const auto& c : cases) {
-    TempFolder scratch;
-    ProgramFolder scratch_folder(scratch.path());
-    std::string input = shuffled_lines(c.lines);
-    scratch.write("in.txt", input);
-    external_sort(scratch_folder, console, "in.txt", "out.txt");
-    EXPECT_EQ(scratch.read("out.txt"), sorted_crlf(input)) << c.lines;
+    ProgramFolderFixture scratch;
+    sort_shuffled_lines(scratch, c.lines);
     EXPECT_EQ(chunk_files_in(scratch).size(), c.chunk_files_left) << c.lines;
     LineSortReport report =
-        sort_line_file(scratch_folder, "in.txt", "again.txt", external_sort_plan());
+        sort_line_file(scratch.folder, "in.txt", "again.txt", external_sort_plan());
     EXPECT_EQ(report.merge_passes, c.passes) << c.lines;
   }
 }

@@ -7,7 +7,7 @@
 
 #include "files/text.h"
 #include "sort/line_merge.h"
-#include "test_support/temp_folder.h"
+#include "test_support/program_folder_fixture.h"
 
 namespace {
 
@@ -32,11 +32,7 @@ bool first_byte_order(std::string_view a, std::string_view b) {
   return a.substr(0, 1) < b.substr(0, 1);
 }
 
-class LineSort : public ::testing::Test {
- protected:
-  TempFolder temp;
-  ProgramFolder folder{temp.path()};
-};
+class LineSort : public ::testing::Test, public ProgramFolderFixture {};
 
 }  // namespace
 
@@ -205,11 +201,10 @@ TEST_F(LineSort, StopsWhereAFileCannotBeWritten) {
     std::size_t last_width;
   } cases[] = {{"run_2.tmp", 0}, {"run_4.tmp", 2}, {"out.txt", 2}};
   for (const auto& c : cases) {
-    TempFolder scratch;
-    ProgramFolder scratch_folder(scratch.path());
+    ProgramFolderFixture scratch;
     scratch.write("in.txt", descending_lines(5));  // runs 1-3; 1-2 merge into 4
     scratch.make_folder(c.blocked);
-    LineSortReport report = sort_line_file(scratch_folder, "in.txt", "out.txt", small_plan(2, 2));
+    LineSortReport report = sort_line_file(scratch.folder, "in.txt", "out.txt", small_plan(2, 2));
     EXPECT_EQ(report.unwritable_file, c.blocked);
     EXPECT_EQ(report.last_pass_width, c.last_width) << c.blocked;
     EXPECT_EQ(scratch.read("in.txt"), descending_lines(5)) << c.blocked;

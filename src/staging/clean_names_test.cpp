@@ -4,7 +4,7 @@
 
 #include "worklists/page_pad.h"
 
-TEST(WorkNames, CleanStemKeepTailAndPrefix) {
+TEST(CleanNames, CleanStemKeepTailAndPrefix) {
   struct Case {
     const char* listed;
     const char* work;
@@ -31,14 +31,14 @@ TEST(WorkNames, CleanStemKeepTailAndPrefix) {
   for (const auto& c : cases) EXPECT_EQ(work_name(c.listed).whole(), c.work) << c.listed;
 }
 
-TEST(WorkNames, TxtExtensionFoundInAnyCase) {
+TEST(CleanNames, TxtExtensionFoundInAnyCase) {
   EXPECT_EQ(txt_extension_position("a.TxT"), 1u);
   EXPECT_EQ(txt_extension_position("ab.txt.txt"), 2u);
   EXPECT_FALSE(holds_txt_extension("readme.md"));
   EXPECT_FALSE(holds_txt_extension("txt"));
 }
 
-TEST(WorkNames, PlanGivesEveryFileAFreeName) {
+TEST(CleanNames, PlanGivesEveryFileAFreeName) {
   using Listing = std::vector<std::string>;
   using Plan = std::vector<std::pair<std::string, std::string>>;
   struct Case {
@@ -81,7 +81,7 @@ TEST(WorkNames, PlanGivesEveryFileAFreeName) {
   }
 }
 
-TEST(WorkNames, PlanOfItsOwnResultIsEmpty) {
+TEST(CleanNames, PlanOfItsOwnResultIsEmpty) {
   std::vector<std::string> listing = {"A.txt", "a b.txt", "a-b.txt", "a.txt", "page_x.txt"};
   std::vector<std::string> after;
   auto renames = plan_work_names(listing);
@@ -95,7 +95,7 @@ TEST(WorkNames, PlanOfItsOwnResultIsEmpty) {
   EXPECT_TRUE(plan_work_names(after).empty());
 }
 
-TEST(WorkNames, ConvertedPagePathAndNumbering) {
+TEST(CleanNames, ConvertedPagePathAndNumbering) {
   EXPECT_EQ(converted_page_path("Report_2024.txt").whole(), "htm_wrk\\Report_2024.htm");
   EXPECT_EQ(converted_page_path(" file_Page_One.TXT ").whole(), "htm_wrk\\file_Page_One.htm");
   EXPECT_EQ(converted_page_path("notes.txt.bak.txt").whole(), "htm_wrk\\notes.htm");

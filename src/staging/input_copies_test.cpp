@@ -4,7 +4,7 @@
 
 #include <map>
 
-#include "test_support/staging_fixture.h"
+#include "test_support/program_folder_fixture.h"
 
 using Lines = std::vector<std::string>;
 using NameMap = std::map<std::string, std::string>;
@@ -13,13 +13,13 @@ namespace {
 
 // Seeds txt_in with files whose content is their own name, copies and renames
 // them, and maps each name of txt_wrk to its content (the input's name).
-NameMap work_files_after_copy(StagingFolder& f, const Lines& input_names) {
-  for (const auto& name : input_names) f.temp.write("txt_in/" + name, name);
-  f.temp.make_folder("txt_wrk");
+NameMap work_files_after_copy(ProgramFolderFixture& f, const Lines& input_names) {
+  for (const auto& name : input_names) f.write("txt_in/" + name, name);
+  f.make_folder("txt_wrk");
   f.run.input_count = static_cast<int>(input_names.size());
   copy_inputs_to_work_names(f.run, f.shell);
   NameMap result;
-  for (const auto& name : f.files_in("txt_wrk/")) result[name] = f.temp.read("txt_wrk/" + name);
+  for (const auto& name : f.files_in("txt_wrk/")) result[name] = f.read("txt_wrk/" + name);
   return result;
 }
 
@@ -55,23 +55,23 @@ TEST(InputCopies, EveryCopyTakesItsWorkName) {
     inputs.push_back(c.input);
     expected[c.work] = c.input;
   }
-  StagingFolder f;
+  ProgramFolderFixture f;
   EXPECT_EQ(work_files_after_copy(f, inputs), expected);
   EXPECT_EQ(f.files_in("txt_in/").size(), inputs.size());
   EXPECT_EQ(f.run.page_pad, "000");
-  EXPECT_EQ(f.temp.tree().size(),
+  EXPECT_EQ(f.tree().size(),
             inputs.size() * 2 + 4)  // two folders, two listings; nothing went elsewhere
-      << testing::PrintToString(f.temp.tree());
+      << testing::PrintToString(f.tree());
 }
 
 TEST(InputCopies, NamesEqualButForCaseAreBothKept) {
-  StagingFolder f;
+  ProgramFolderFixture f;
   NameMap after = work_files_after_copy(f, {"A.txt", "a.txt"});
   EXPECT_EQ(after, (NameMap{{"A.txt", "A.txt"}, {"a_2.txt", "a.txt"}}));
 }
 
 TEST(InputCopies, CleanNamesRunNoRename) {
-  StagingFolder f;
+  ProgramFolderFixture f;
   NameMap after = work_files_after_copy(f, {"one.txt", "Two_2.txt"});
   EXPECT_EQ(after, (NameMap{{"Two_2.txt", "Two_2.txt"}, {"one.txt", "one.txt"}}));
   EXPECT_EQ(f.run.page_pad, "00");

@@ -3,23 +3,23 @@
 
 #include <set>
 
-#include "staging/conversion.h"
+#include "staging/input_conversion.h"
 #include "staging/input_copies.h"
-#include "staging/staging.h"
+#include "staging/page_staging.h"
 #include "staging/work_folders.h"
-#include "test_support/staging_fixture.h"
+#include "test_support/program_folder_fixture.h"
 
 using Lines = std::vector<std::string>;
 
 TEST(StagingSequence, NoInputIsLost) {
   Lines inputs = {"A.txt",   "a.txt",   "empty.txt", "cr.txt",     "q\"uote.txt", "back\\slash.txt",
                   "a b.txt", "a-b.txt", "a.txt.txt", "page_1.txt", "Page 1.txt",  "\xC3\xBC.TXT"};
-  StagingFolder f({"1", ""});
+  ProgramFolderFixture f({"1", ""});
   std::set<std::string> texts;
   for (const auto& name : inputs) {
     std::string text = name == "empty.txt" ? "" : "text of " + name + "\r";
     if (name == "cr.txt") text = "one\rtwo\r";
-    f.temp.write("txt_in/" + name, text);
+    f.write("txt_in/" + name, text);
     texts.insert(text == "one\rtwo\r" ? "one\r\ntwo\r\n" : text.empty() ? "" : text + "\n");
   }
   prepare_work_folders(f.run, f.console, f.shell);
@@ -36,7 +36,7 @@ TEST(StagingSequence, NoInputIsLost) {
         name.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_."),
         std::string::npos)
         << name;
-    std::string page = f.temp.read("htm_in/" + name);
+    std::string page = f.read("htm_in/" + name);
     std::size_t start = page.find("<pre>\r\n") + 7;
     staged.insert(page.substr(start, page.find("</pre>\r\n") - start));
   }

@@ -2,51 +2,51 @@
 
 #include <gtest/gtest.h>
 
-#include "test_support/staging_fixture.h"
+#include "test_support/program_folder_fixture.h"
 
 using Lines = std::vector<std::string>;
 
 TEST(WorkFolders, PreparesEveryFolderAndCountsTheInput) {
-  StagingFolder f;
-  f.temp.write("txt_in/NOTES.TXT", "upper-case extension");
-  f.temp.write("txt_in/b.txt", "b");
-  f.temp.write("txt_in/readme.md", "not input");
-  f.temp.write("htm_out/old.htm", "old output");
-  f.temp.write("htm_in/old.htm", "old page");
-  f.temp.write("htm_in_old/keep.htm", "only htm_in is cleared");
-  f.temp.write("txt_wrk/old.txt", "old copy");
+  ProgramFolderFixture f;
+  f.write("txt_in/NOTES.TXT", "upper-case extension");
+  f.write("txt_in/b.txt", "b");
+  f.write("txt_in/readme.md", "not input");
+  f.write("htm_out/old.htm", "old output");
+  f.write("htm_in/old.htm", "old page");
+  f.write("htm_in_old/keep.htm", "only htm_in is cleared");
+  f.write("txt_wrk/old.txt", "old copy");
   prepare_work_folders(f.run, f.console, f.shell);
 
   EXPECT_EQ(f.run.input_count, 2);
   EXPECT_EQ(f.files_in("htm_out/"), Lines{});
   EXPECT_EQ(f.files_in("htm_in/"), Lines{});
   EXPECT_EQ(f.files_in("txt_wrk/"), Lines{});
-  EXPECT_TRUE(f.temp.exists("htm_wrk"));
+  EXPECT_TRUE(f.exists("htm_wrk"));
   EXPECT_EQ(f.files_in("htm_in_old/"), Lines{"keep.htm"});
   EXPECT_EQ(f.files_in("txt_in/"), (Lines{"NOTES.TXT", "b.txt", "readme.md"}));
   EXPECT_EQ(f.console.unread_input(), 0u);
 }
 
 TEST(WorkFolders, GoesOnWithoutAnOutputFolder) {
-  StagingFolder f;
-  f.temp.write("txt_in/a.txt", "a");
+  ProgramFolderFixture f;
+  f.write("txt_in/a.txt", "a");
   prepare_work_folders(f.run, f.console, f.shell);
   EXPECT_EQ(f.run.input_count, 1);
-  EXPECT_TRUE(f.temp.exists("txt_wrk"));
-  EXPECT_FALSE(f.temp.exists("htm_out"));
+  EXPECT_TRUE(f.exists("txt_wrk"));
+  EXPECT_FALSE(f.exists("htm_out"));
 }
 
 TEST(WorkFolders, NoTextInputEndsTheRunOnOne) {
   for (bool make_txt_in : {false, true}) {
-    StagingFolder f({"x", "2", "1", "never read"});
-    if (make_txt_in) f.temp.write("txt_in/notes.md", "not a text file");
+    ProgramFolderFixture f({"x", "2", "1", "never read"});
+    if (make_txt_in) f.write("txt_in/notes.md", "not a text file");
     EXPECT_THROW(prepare_work_folders(f.run, f.console, f.shell), StopRun);
     Lines shown = f.console.lines();
     Lines tail(shown.end() - 5, shown.end());
     EXPECT_EQ(tail, (Lines{"", std::string(28, '-'), "Subfolder txt_in is empty", "",
                            "<1> = continue and end"}));
     EXPECT_EQ(f.console.unread_input(), 1u);
-    EXPECT_FALSE(f.temp.exists("htm_in"));
-    EXPECT_FALSE(f.temp.exists("txt_wrk"));
+    EXPECT_FALSE(f.exists("htm_in"));
+    EXPECT_FALSE(f.exists("txt_wrk"));
   }
 }

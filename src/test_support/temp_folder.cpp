@@ -4,9 +4,9 @@
 #include <atomic>
 #include <fstream>
 #include <random>
-#include <sstream>
 
 #include "files/program_folder.h"
+#include "test_support/test_text.h"
 
 namespace fs = std::filesystem;
 
@@ -35,10 +35,7 @@ void TempFolder::write(std::string_view relative, std::string_view bytes) const 
 }
 
 std::string TempFolder::read(std::string_view relative) const {
-  std::ifstream in(path_ / host_path(relative), std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
+  return file_bytes(path_ / host_path(relative));
 }
 
 bool TempFolder::exists(std::string_view relative) const {

@@ -3,7 +3,7 @@
 # Usage: ctest_browser.sh PROGRAM SOURCE_ROOT BINARY_DIR
 set -euo pipefail
 program="$1" source_root="$2" binary_dir="$3"
-sample="$source_root/tests/e2e/golden/single-file/txt_in"
+sample="$source_root/tests/e2e/recorded/single-file/txt_in"
 
 scratch="$(mktemp -d)"
 trap 'rm -rf "$scratch"' EXIT

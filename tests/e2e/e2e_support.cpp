@@ -4,30 +4,13 @@
 #include <cstdlib>
 #include <fstream>
 #include <regex>
-#include <sstream>
 
 #include "test_support/scripted_console.h"
+#include "test_support/test_text.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string read_bytes(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
-
-std::vector<std::string> split_crlf(const std::string& bytes) {
-  std::vector<std::string> lines;
-  std::size_t start = 0;
-  for (std::size_t end; (end = bytes.find("\r\n", start)) != std::string::npos; start = end + 2) {
-    lines.push_back(bytes.substr(start, end - start));
-  }
-  if (start < bytes.size()) lines.push_back(bytes.substr(start));
-  return lines;
-}
 
 bool clock_lines_match(const std::string& actual, const std::string& expected) {
   static const std::regex date_line(R"(Date \(mm-dd-yy\) = \d\d-\d\d-\d\d\d\d<br>)");
@@ -102,7 +85,7 @@ ProgramRun run_program_in(const TempFolder& folder, const std::string& program_n
   ProgramRun run;
   int status = std::system(command.c_str());
   run.exit_status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  run.console = read_bytes(output_file);
+  run.console = file_bytes(output_file);
   if (!program.launcher.empty()) run.console = as_started_directly(run.console, program_name);
   fs::remove(answers_file);
   fs::remove(output_file);
@@ -111,12 +94,12 @@ ProgramRun run_program_in(const TempFolder& folder, const std::string& program_n
 
 std::string recorded_program_name(const fs::path& run_folder) {
   fs::path file = run_folder / "program_name";
-  return fs::exists(file) ? trim_line_end(read_bytes(file)) : "www.example.com.exe";
+  return fs::exists(file) ? trim_line_end(file_bytes(file)) : "www.example.com.exe";
 }
 
 std::string recorded_answers(const fs::path& run_folder) {
   fs::path file = run_folder / "answers";
-  return fs::exists(file) ? read_bytes(file) : "1\n1\n1\n1\n\n\n";
+  return fs::exists(file) ? file_bytes(file) : "1\n1\n1\n1\n\n\n";
 }
 
 void copy_tree(const fs::path& from, const fs::path& to) {
@@ -141,11 +124,9 @@ std::vector<std::string> compare_htm_out(const fs::path& actual, const fs::path&
   std::vector<std::string> expected_names = top_level_names(expected);
   if (actual_names != expected_names) differences.push_back("the file names differ");
   for (const auto& name : expected_names) {
-    std::vector<std::string> got = split_crlf(read_bytes(actual / name));
-    std::vector<std::string> want = split_crlf(read_bytes(expected / name));
-    if (read_bytes(expected / name).size() > 0 && read_bytes(actual / name).back() != '\n') {
-      differences.push_back(name + ": no line end at the end");
-    }
+    // A missing last line end shows as a difference of the last line.
+    std::vector<std::string> got = crlf_lines(file_bytes(actual / name));
+    std::vector<std::string> want = crlf_lines(file_bytes(expected / name));
     for (std::size_t i = 0; i < std::max(got.size(), want.size()); ++i) {
       std::string a = i < got.size() ? got[i] : "<missing>";
       std::string e = i < want.size() ? want[i] : "<missing>";
@@ -183,7 +164,8 @@ std::map<std::string, std::string> folder_bytes(const fs::path& folder) {
   std::map<std::string, std::string> files;
   std::error_code ec;
   for (fs::recursive_directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-    if (it->is_regular_file()) files[it->path().lexically_relative(folder).generic_string()] = read_bytes(it->path());
+    if (it->is_regular_file())
+      files[it->path().lexically_relative(folder).generic_string()] = file_bytes(it->path());
   }
   return files;
 }

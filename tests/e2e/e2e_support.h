@@ -35,9 +35,9 @@ ProgramRun run_program_in(const TempFolder& folder, const std::string& program_n
                           const std::string& answers,
                           const ProgramUnderTest& program = ProgramUnderTest::chosen());
 
-// The program name and the answers of a recorded run folder (golden or
-// scenario layout): its "program_name" and "answers" files when present, else
-// www.example.com.exe and the answers 1, 1, 1, 1, Enter, Enter.
+// The program name and the answers of a recorded run folder (layout in
+// tests/e2e/recorded/README.md): its "program_name" and "answers" files when
+// present, else www.example.com.exe and the answers 1, 1, 1, 1, Enter, Enter.
 std::string recorded_program_name(const std::filesystem::path& run_folder);
 std::string recorded_answers(const std::filesystem::path& run_folder);
 

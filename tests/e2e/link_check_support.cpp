@@ -1,20 +1,13 @@
 #include "e2e/link_check_support.h"
 
-#include <fstream>
 #include <map>
 #include <set>
-#include <sstream>
+
+#include "test_support/test_text.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string read_bytes(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
 
 bool is_word_byte(char c) {
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
@@ -65,12 +58,12 @@ std::vector<std::string> broken_links(const fs::path& folder) {
   std::vector<fs::path> pages = pages_of(folder);
   for (const auto& page : pages) {
     auto& ids = ids_by_page[page.filename().string()];
-    for_each_attribute(read_bytes(page), "id", [&](std::string id) { ids.insert(std::move(id)); });
+    for_each_attribute(file_bytes(page), "id", [&](std::string id) { ids.insert(std::move(id)); });
   }
   std::map<std::string, std::vector<std::string>> broken_by_page;
   for (const auto& page : pages) {
     std::string name = page.filename().string();
-    for_each_attribute(read_bytes(page), "href", [&](const std::string& href) {
+    for_each_attribute(file_bytes(page), "href", [&](const std::string& href) {
       if (is_remote(href)) return;
       std::size_t hash = href.find('#');
       std::string target = href.substr(0, hash);

@@ -29,7 +29,8 @@ std::vector<std::string> folders_in(const fs::path& folder) {
 
 TEST(RepeatedRun, SecondRunLeavesOnlyItsOwnDocumentBase) {
   TempFolder folder;
-  copy_tree(fs::path(SOURCE_ROOT) / "tests/e2e/scenarios/worked-examples/txt_in", folder.path() / "txt_in");
+  copy_tree(fs::path(SOURCE_ROOT) / "tests/e2e/recorded/worked-examples/txt_in",
+            folder.path() / "txt_in");
   ASSERT_EQ(run_program_in(folder, program, default_answers).exit_status, 0);
   ASSERT_TRUE(folder.exists("htm_out/page_04.htm"));
 

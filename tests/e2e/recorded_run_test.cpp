@@ -1,7 +1,9 @@
-// Recorded whole runs: the golden runs and the smaller scenarios, each run by
-// the built program, its console, htm_out and leftover files compared with the
-// recorded expected results.
+// Recorded whole runs: every folder of tests/e2e/recorded run by the built
+// program, its console, htm_out and leftover files compared with the recorded
+// expected results.
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include "e2e/e2e_support.h"
 #include "e2e/link_check_support.h"
@@ -21,7 +23,8 @@ TEST_P(RecordedRun, MatchesExpectedResults) {
   ProgramRun run = run_program_in(folder, program_name, recorded_answers(recorded));
 
   EXPECT_EQ(run.exit_status, 0);
-  EXPECT_EQ(match_console(run.console_lines(), read_text_lines(recorded / "expected/console.txt")), "");
+  EXPECT_EQ(match_console(run.console_lines(), read_text_lines(recorded / "expected/console.txt")),
+            "");
   for (const auto& difference :
        compare_htm_out(folder.path() / "htm_out", recorded / "expected/htm_out")) {
     ADD_FAILURE() << difference;
@@ -35,9 +38,14 @@ TEST_P(RecordedRun, MatchesExpectedResults) {
   EXPECT_EQ(folder_bytes(folder.path() / "txt_in"), folder_bytes(recorded / "txt_in"));
 }
 
-std::vector<std::string> run_folders(const fs::path& root, std::vector<std::string> names) {
-  for (auto& name : names) name = (root / name).string();
-  return names;
+// Every run folder, in name order.
+std::vector<std::string> recorded_runs() {
+  std::vector<std::string> folders;
+  for (const auto& entry : fs::directory_iterator(GOLDEN_ROOT)) {
+    if (entry.is_directory()) folders.push_back(entry.path().string());
+  }
+  std::sort(folders.begin(), folders.end());
+  return folders;
 }
 
 std::string test_name(const testing::TestParamInfo<std::string>& param_info) {
@@ -48,17 +56,6 @@ std::string test_name(const testing::TestParamInfo<std::string>& param_info) {
   return name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Golden, RecordedRun,
-                         testing::ValuesIn(run_folders(GOLDEN_ROOT,
-                                                       {"single-file", "three-files-two-groups",
-                                                        "long-lines-comma-target"})),
-                         test_name);
-
-INSTANTIATE_TEST_SUITE_P(Scenario, RecordedRun,
-                         testing::ValuesIn(run_folders(fs::path(SOURCE_ROOT) / "tests/e2e/scenarios",
-                                                       {"quoted-address-upper-case-names",
-                                                        "worked-examples",
-                                                        "word-too-often-on-one-line"})),
-                         test_name);
+INSTANTIATE_TEST_SUITE_P(Recorded, RecordedRun, testing::ValuesIn(recorded_runs()), test_name);
 
 }  // namespace

@@ -1,10 +1,11 @@
-#include "staging/page_conversion.h"
+#include "staging/converted_page.h"
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
-#include "test_support/temp_folder.h"
+#include "test_support/program_folder_fixture.h"
 
 using namespace std::string_literals;
 
@@ -22,18 +23,18 @@ const std::string page_head =
     "<pre>\r\n";
 const std::string page_foot = "</pre>\r\n</body>\r\n</html>\r\n";
 
-std::string converted(const std::string& text) {
-  TempFolder temp;
-  temp.make_folder("htm_wrk");
-  temp.write("txt_wrk/p.txt", text);
-  ProgramFolder folder(temp.path());
-  write_converted_page(folder, "txt_wrk\\p.txt", "htm_wrk\\p.htm");
-  return temp.read("htm_wrk/p.htm");
+// The page converted from `text`, or from a text file that is missing.
+std::string converted(const std::optional<std::string>& text) {
+  ProgramFolderFixture f;
+  f.make_folder("htm_wrk");
+  if (text) f.write("txt_wrk/p.txt", *text);
+  write_converted_page(f.folder, "txt_wrk\\p.txt", "htm_wrk\\p.htm");
+  return f.read("htm_wrk/p.htm");
 }
 
 }  // namespace
 
-TEST(PageConversion, TextLinesInsideTheFrame) {
+TEST(ConvertedPage, TextLinesInsideTheFrame) {
   std::string long_line = "\t" + std::string(1500, 'x') + " y";
   struct Case {
     const char* what;
@@ -58,21 +59,17 @@ TEST(PageConversion, TextLinesInsideTheFrame) {
   }
 }
 
-TEST(PageConversion, LongBlankRunsAcrossBlocksAreKeptOrDropped) {
+TEST(ConvertedPage, LongBlankRunsAcrossBlocksAreKeptOrDropped) {
   std::string blanks(200000, ' ');
   EXPECT_EQ(converted("a" + blanks + "b" + blanks + "\r\nc"),
             page_head + "a" + blanks + "b\r\nc\r\n" + page_foot);
 }
 
-TEST(PageConversion, CrLfSplitAcrossBlocks) {
+TEST(ConvertedPage, CrLfSplitAcrossBlocks) {
   std::string first(65535, 'a');  // the CR ends the first block, its LF opens the next
   EXPECT_EQ(converted(first + "\r\nb"), page_head + first + "\r\nb\r\n" + page_foot);
 }
 
-TEST(PageConversion, MissingTextGivesTheFrameAlone) {
-  TempFolder temp;
-  temp.make_folder("htm_wrk");
-  ProgramFolder folder(temp.path());
-  write_converted_page(folder, "txt_wrk\\p.txt", "htm_wrk\\p.htm");
-  EXPECT_EQ(temp.read("htm_wrk/p.htm"), page_head + page_foot);
+TEST(ConvertedPage, MissingTextGivesTheFrameAlone) {
+  EXPECT_EQ(converted(std::nullopt), page_head + page_foot);
 }

@@ -1,11 +1,11 @@
-#include "staging/conversion.h"
+#include "staging/input_conversion.h"
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
 #include <fstream>
 
-#include "test_support/staging_fixture.h"
+#include "test_support/program_folder_fixture.h"
 
 using Lines = std::vector<std::string>;
 
@@ -19,6 +19,14 @@ std::string page(const std::string& title, const std::string& body) {
          "</pre>\r\n</body>\r\n</html>\r\n";
 }
 
+// An empty htm_wrk and the work files of txt_wrk ("name=text"), all counted
+// as inputs.
+void seed_work_files(ProgramFolderFixture& f, const Lines& files) {
+  f.make_folder("htm_wrk");
+  for (const auto& file : files) f.seed({"txt_wrk/" + file});
+  f.run.input_count = static_cast<int>(files.size());
+}
+
 long peak_memory_kb() {
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
@@ -27,67 +35,57 @@ long peak_memory_kb() {
 
 }  // namespace
 
-TEST(Conversion, PagesSummaryAndPrompt) {
-  StagingFolder f({"x", "1", "never read"});
-  f.temp.make_folder("htm_wrk");
-  f.temp.write("txt_wrk/Report_2024.txt", "a  \r\nb");
-  f.temp.write("txt_wrk/file_Page_One.TXT", "");
-  f.temp.write("txt_wrk/notes.md", "not listed");
-  f.run.input_count = 3;
+TEST(InputConversion, PagesSummaryAndPrompt) {
+  ProgramFolderFixture f({"x", "1", "never read"});
+  seed_work_files(f, {"Report_2024.txt=a  \r\nb", "file_Page_One.TXT=", "notes.md=not listed"});
   convert_inputs_to_pages(f.run, f.console, f.shell);
 
   EXPECT_EQ(f.files_in("htm_wrk/"), (Lines{"Report_2024.htm", "file_Page_One.htm"}));
-  EXPECT_EQ(f.temp.read("htm_wrk/Report_2024.htm"), page("htm_wrk\\Report_2024.htm", "a\r\nb\r\n"));
-  EXPECT_EQ(f.temp.read("htm_wrk/file_Page_One.htm"), page("htm_wrk\\file_Page_One.htm", ""));
+  EXPECT_EQ(f.read("htm_wrk/Report_2024.htm"), page("htm_wrk\\Report_2024.htm", "a\r\nb\r\n"));
+  EXPECT_EQ(f.read("htm_wrk/file_Page_One.htm"), page("htm_wrk\\file_Page_One.htm", ""));
   EXPECT_EQ(f.console.lines(),
             (Lines{"----- dir htm_wrk -----", "file_Page_One.htm", "Report_2024.htm", "",
                    std::string(23, '-'), "number of files = 3", "", "<1> continue", "<2> end"}));
   EXPECT_EQ(f.console.unread_input(), 1u);
 }
 
-TEST(Conversion, TwoWorkFilesGivingOnePageNameKeepBoth) {
-  StagingFolder f({"1"});
-  f.temp.make_folder("htm_wrk");
-  f.temp.write("txt_wrk/a.txt", "first");
-  f.temp.write("txt_wrk/a.txt.txt", "second");
-  f.temp.write("txt_wrk/A.TXT.bak.txt", "third");
-  f.run.input_count = 3;
+TEST(InputConversion, TwoWorkFilesGivingOnePageNameKeepBoth) {
+  ProgramFolderFixture f({"1"});
+  seed_work_files(f, {"a.txt=first", "a.txt.txt=second", "A.TXT.bak.txt=third"});
   convert_inputs_to_pages(f.run, f.console, f.shell);
   EXPECT_EQ(f.files_in("htm_wrk/"), (Lines{"A_2.htm", "a.htm", "a_3.htm"}));
-  EXPECT_EQ(f.temp.read("htm_wrk/a.htm"), page("htm_wrk\\a.htm", "first\r\n"));
-  EXPECT_EQ(f.temp.read("htm_wrk/A_2.htm"), page("htm_wrk\\A_2.htm", "third\r\n"));
-  EXPECT_EQ(f.temp.read("htm_wrk/a_3.htm"), page("htm_wrk\\a_3.htm", "second\r\n"));
+  EXPECT_EQ(f.read("htm_wrk/a.htm"), page("htm_wrk\\a.htm", "first\r\n"));
+  EXPECT_EQ(f.read("htm_wrk/A_2.htm"), page("htm_wrk\\A_2.htm", "third\r\n"));
+  EXPECT_EQ(f.read("htm_wrk/a_3.htm"), page("htm_wrk\\a_3.htm", "second\r\n"));
 }
 
-TEST(Conversion, TwoEndsTheRun) {
-  StagingFolder f({"2"});
-  f.temp.make_folder("htm_wrk");
-  f.temp.write("txt_wrk/a.txt", "a");
-  f.run.input_count = 1;
+TEST(InputConversion, TwoEndsTheRun) {
+  ProgramFolderFixture f({"2"});
+  seed_work_files(f, {"a.txt=a"});
   EXPECT_THROW(convert_inputs_to_pages(f.run, f.console, f.shell), StopRun);
-  EXPECT_TRUE(f.temp.exists("htm_wrk/a.htm"));
+  EXPECT_TRUE(f.exists("htm_wrk/a.htm"));
 }
 
-TEST(Conversion, DeveloperFolderGoesOnWithoutAKey) {
-  StagingFolder f;  // no input at all: a key read would end the run
-  f.temp.make_folder("Quorvane_Delovni/TXT_quorvane_01/htm_wrk");
-  f.temp.write("Quorvane_Delovni/TXT_quorvane_01/txt_wrk/a.txt", "a");
-  ProgramFolder developer_folder(f.temp.path() / "Quorvane_Delovni" / "TXT_quorvane_01");
+TEST(InputConversion, DeveloperFolderGoesOnWithoutAKey) {
+  ProgramFolderFixture f;  // no input at all: a key read would end the run
+  f.make_folder("Quorvane_Delovni/TXT_quorvane_01/htm_wrk");
+  f.write("Quorvane_Delovni/TXT_quorvane_01/txt_wrk/a.txt", "a");
+  ProgramFolder developer_folder(f.path() / "Quorvane_Delovni" / "TXT_quorvane_01");
   Shell developer_shell(developer_folder, f.console);
   f.run.input_count = 1;
   convert_inputs_to_pages(f.run, f.console, developer_shell);
-  EXPECT_TRUE(f.temp.exists("Quorvane_Delovni/TXT_quorvane_01/htm_wrk/a.htm"));
+  EXPECT_TRUE(f.exists("Quorvane_Delovni/TXT_quorvane_01/htm_wrk/a.htm"));
   EXPECT_EQ(f.console.lines().back(), "<2> end");
 }
 
-TEST(Conversion, LargeInputIsStreamed) {
-  StagingFolder f({"1"});
-  f.temp.make_folder("txt_wrk");
-  f.temp.make_folder("htm_wrk");
+TEST(InputConversion, LargeInputIsStreamed) {
+  ProgramFolderFixture f({"1"});
+  f.make_folder("txt_wrk");
+  f.make_folder("htm_wrk");
   const int line_count = 26 * 1024 * 1024 / 95;
   const long long long_line_size = 24 * 1024 * 1024;
   {
-    std::ofstream big(f.temp.path() / "txt_wrk" / "big.txt", std::ios::binary);
+    std::ofstream big(f.path() / "txt_wrk" / "big.txt", std::ios::binary);
     std::string line = std::string(90, 'w') + "   \r\n";
     for (int i = 0; i < line_count; ++i) big << line;
     // One long last line without line end, written in pieces so that the
@@ -99,7 +97,7 @@ TEST(Conversion, LargeInputIsStreamed) {
   long before = peak_memory_kb();  // the peak so far; the conversion must not raise it much
   convert_inputs_to_pages(f.run, f.console, f.shell);
   EXPECT_LT(peak_memory_kb() - before, 16 * 1024);
-  std::ifstream out(f.temp.path() / "htm_wrk" / "big.htm", std::ios::binary | std::ios::ate);
+  std::ifstream out(f.path() / "htm_wrk" / "big.htm", std::ios::binary | std::ios::ate);
   long long expected_size = static_cast<long long>(page("htm_wrk\\big.htm", "").size()) +
                             line_count * 92LL + long_line_size + 2;
   EXPECT_EQ(static_cast<long long>(out.tellg()), expected_size);

@@ -1,4 +1,4 @@
-#include "staging/page_conversion.h"
+#include "staging/converted_page.h"
 
 #include <algorithm>
 #include <fstream>

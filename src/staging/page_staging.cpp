@@ -1,4 +1,4 @@
-#include "staging/staging.h"
+#include "staging/page_staging.h"
 
 #include <string>
 

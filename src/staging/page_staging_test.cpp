@@ -1,8 +1,8 @@
-#include "staging/staging.h"
+#include "staging/page_staging.h"
 
 #include <gtest/gtest.h>
 
-#include "test_support/staging_fixture.h"
+#include "test_support/program_folder_fixture.h"
 
 using Lines = std::vector<std::string>;
 
@@ -17,36 +17,36 @@ Lines phase_lines(const ScriptedConsole& console) {
   return kept;
 }
 
-void seed_earlier_run(StagingFolder& f) {
-  f.temp.write("htm_wrk/a.htm", "page a");
-  f.temp.write("htm_wrk/b.htm", "page b");
-  f.temp.write("htm_in/stale.htm", "stale");
-  f.temp.write("htm_ndx/htm_in/stale.htm", "stale");
-  f.temp.write("htm_out/index.htm", "old output");
-  f.temp.write("page_01.htm", "old page");
-  f.temp.write("Old.HTML", "old");
-  f.temp.write("wrd_01.txt", "old words");
-  f.temp.write("My Notes.TXT", "the user's own text in the program folder");
-  f.temp.write("txt_file.list", "old listing");
-  f.temp.write("www.example.com.exe", "program");
-  f.temp.write("txt_in/a.txt", "input");
+void seed_earlier_run(ProgramFolderFixture& f) {
+  f.write("htm_wrk/a.htm", "page a");
+  f.write("htm_wrk/b.htm", "page b");
+  f.write("htm_in/stale.htm", "stale");
+  f.write("htm_ndx/htm_in/stale.htm", "stale");
+  f.write("htm_out/index.htm", "old output");
+  f.write("page_01.htm", "old page");
+  f.write("Old.HTML", "old");
+  f.write("wrd_01.txt", "old words");
+  f.write("My Notes.TXT", "the user's own text in the program folder");
+  f.write("txt_file.list", "old listing");
+  f.write("www.example.com.exe", "program");
+  f.write("txt_in/a.txt", "input");
   f.run.program_path = "./www.example.com.exe";
 }
 
 }  // namespace
 
-TEST(Staging, StagesPagesClearsOldOutputsAndReadsTheAddress) {
-  StagingFolder f({" www.target.example, www.second.example", "never read"});
+TEST(PageStaging, StagesPagesClearsOldOutputsAndReadsTheAddress) {
+  ProgramFolderFixture f({" www.target.example, www.second.example", "never read"});
   seed_earlier_run(f);
   stage_pages_and_ask_target(f.run, f.console, f.shell);
 
   EXPECT_EQ(f.run.target_address, "www.target.example");
   EXPECT_EQ(f.files_in("htm_in/"), (Lines{"a.htm", "b.htm"}));
   EXPECT_EQ(f.files_in("htm_ndx/htm_in/"), (Lines{"a.htm", "b.htm"}));
-  EXPECT_EQ(f.temp.read("htm_ndx/htm_in/b.htm"), "page b");
+  EXPECT_EQ(f.read("htm_ndx/htm_in/b.htm"), "page b");
   EXPECT_EQ(f.files_in("htm_out/"), Lines{});
   Lines top;
-  for (const auto& entry : f.temp.tree()) {
+  for (const auto& entry : f.tree()) {
     if (entry.find('/') == std::string::npos || entry.find('/') == entry.size() - 1) {
       top.push_back(entry);
     }
@@ -54,7 +54,7 @@ TEST(Staging, StagesPagesClearsOldOutputsAndReadsTheAddress) {
   // Only listing files written after the clean-up stay (dir_01.txt, dir_cur.txt, out_null.list).
   EXPECT_EQ(top, (Lines{"dir_01.txt", "dir_cur.txt", "htm_in/", "htm_ndx/", "htm_out/", "htm_wrk/",
                         "out_null.list", "txt_in/", "www.example.com.exe"}));
-  EXPECT_EQ(f.temp.read("txt_in/a.txt"), "input");
+  EXPECT_EQ(f.read("txt_in/a.txt"), "input");
   EXPECT_EQ(phase_lines(f.console),
             (Lines{"", "./www.example.com.exe", "", std::string(23, '-'), "",
                    "The program enables targeted search.",
@@ -65,25 +65,25 @@ TEST(Staging, StagesPagesClearsOldOutputsAndReadsTheAddress) {
   EXPECT_EQ(f.console.unread_input(), 1u);
 }
 
-TEST(Staging, EnterAloneGivesNoAddress) {
-  StagingFolder f({""});
+TEST(PageStaging, EnterAloneGivesNoAddress) {
+  ProgramFolderFixture f({""});
   seed_earlier_run(f);
   f.run.target_address = "unset";
   stage_pages_and_ask_target(f.run, f.console, f.shell);
   EXPECT_EQ(f.run.target_address, "");
-  EXPECT_TRUE(f.temp.exists("htm_out"));
+  EXPECT_TRUE(f.exists("htm_out"));
 }
 
-TEST(Staging, EndOfInputAtThePromptEndsTheRun) {
-  StagingFolder f;
+TEST(PageStaging, EndOfInputAtThePromptEndsTheRun) {
+  ProgramFolderFixture f;
   seed_earlier_run(f);
   EXPECT_THROW(stage_pages_and_ask_target(f.run, f.console, f.shell), StopRun);
 }
 
-TEST(Staging, FilesInsideNamedFoldersAreNotReachedThroughOddNames) {
-  StagingFolder f({""});
+TEST(PageStaging, FilesInsideNamedFoldersAreNotReachedThroughOddNames) {
+  ProgramFolderFixture f({""});
   seed_earlier_run(f);
-  f.temp.write("txt_in\\a.txt", "a file of the program folder whose name holds a backslash");
+  f.write("txt_in\\a.txt", "a file of the program folder whose name holds a backslash");
   stage_pages_and_ask_target(f.run, f.console, f.shell);
-  EXPECT_EQ(f.temp.read("txt_in/a.txt"), "input");
+  EXPECT_EQ(f.read("txt_in/a.txt"), "input");
 }

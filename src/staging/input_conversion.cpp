@@ -1,4 +1,4 @@
-#include "staging/conversion.h"
+#include "staging/input_conversion.h"
 
 #include <string>
 #include <unordered_set>
@@ -7,8 +7,8 @@
 #include "files/line_file.h"
 #include "files/text.h"
 #include "staging/clean_names.h"
+#include "staging/converted_page.h"
 #include "staging/developer_mode.h"
-#include "staging/page_conversion.h"
 
 namespace {
 

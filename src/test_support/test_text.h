@@ -1,0 +1,14 @@
+// Reading files and cutting text into lines, for tests: the one whole-file
+// reader and the one CR LF line splitter the tests share.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+// The bytes of a file; empty when it is missing.
+std::string file_bytes(const std::filesystem::path& file);
+
+// The lines of `text`, each ended there by CR LF; a last line without one is
+// kept with "(no line end)" after it, so that a test sees the missing end.
+std::vector<std::string> crlf_lines(const std::string& text);
