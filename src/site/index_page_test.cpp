@@ -14,7 +14,7 @@ TEST(IndexPage, WritesThePageFromTheRunWideListWithProgress) {
   f.write("wrd_12_1.txt",
           "\"page_1.htm\",\"         1\",\"     1\",\"sea\",\"id00000002\",\"1\"\r\n"
           "\"page_1.htm\",\"         1\",\"     5\",\"Air\",\"id00000001\",\"1\"\r\n");
-  write_index_page(f.run, f.console, f.shell, ZeroClock());
+  write_index_page(f.run, f.console, f.folder, ZeroClock());
   EXPECT_EQ(f.console.lines(), (std::vector<std::string>{"processed 60%", "processed 70%",
                                                          "processed 80%", "processed 90%"}));
   std::string page = f.read("index.htm");
