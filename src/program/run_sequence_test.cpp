@@ -83,7 +83,8 @@ TEST(RunSequenceTest, SpilledOccurrencesGiveTheSameRunAsHeldOnes) {
                                                {"two.txt", generated_text(2, 300)},
                                                {"three.txt", generated_text(3, 200)}};
   WholeRun held(inputs, std::size_t{16} << 20);
-  WholeRun spilled(inputs, 2048);  // dozens of runs of 85 occurrences
+  // Runs of 85 occurrences: more than one merge takes at once.
+  WholeRun spilled(inputs, 2048);
   ASSERT_TRUE(held.built());
   ASSERT_GT(held.output().size(), 6u);
   EXPECT_TRUE(held.output() == spilled.output());

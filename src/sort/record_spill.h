@@ -28,6 +28,8 @@ class SpillFiles {
 
   // Host path of a new file of the folder.
   std::filesystem::path next_file();
+  // Removes one file made by next_file.
+  void remove(const std::filesystem::path& file) { (void)folder_.remove_file(file); }
   // Removes the folder and every file in it; nothing when there is none.
   void clear();
 
@@ -142,7 +144,8 @@ class RecordSorter {
       return;
     }
     if (!held_.empty()) write_run();
-    merge_runs(each);
+    while (runs_.size() > merge_width) merge_first_runs();
+    merge_runs(runs_, each);
   }
 
  private:
@@ -167,18 +170,41 @@ class RecordSorter {
     held_.clear();
   }
 
+  // The most runs merged at once: few enough open files on every system.
+  static constexpr std::size_t merge_width = 64;
+
+  // Merges the first merge_width runs into one run at the end.
+  void merge_first_runs() {
+    std::vector<std::filesystem::path> first(runs_.begin(), runs_.begin() + merge_width);
+    runs_.erase(runs_.begin(), runs_.begin() + merge_width);
+    runs_.push_back(spill_.next_file());
+    {
+      std::ofstream out(runs_.back(), std::ios::binary);
+      std::vector<Record> batch;
+      auto write = [&](const Record& record) {
+        batch.push_back(record);
+        if (batch.size() < record_spill::read_batch) return;
+        record_spill::write_records(out, batch);
+        batch.clear();
+      };
+      merge_runs(first, write);
+      record_spill::write_records(out, batch);
+    }
+    for (const auto& run : first) spill_.remove(run);
+  }
+
   // A k-way merge of the runs' heads.
   template <typename Each>
-  void merge_runs(Each& each) {
-    std::vector<RunReader> readers(runs_.size());
+  void merge_runs(const std::vector<std::filesystem::path>& runs, Each& each) {
+    std::vector<RunReader> readers(runs.size());
     auto later = [&](std::size_t a, std::size_t b) {
       const Record& x = readers[a].head();
       const Record& y = readers[b].head();
       return less_(y, x);
     };
     std::priority_queue<std::size_t, std::vector<std::size_t>, decltype(later)> heads(later);
-    for (std::size_t i = 0; i < runs_.size(); ++i) {
-      readers[i].in.open(runs_[i], std::ios::binary);
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+      readers[i].in.open(runs[i], std::ios::binary);
       if (record_spill::read_records(readers[i].in, readers[i].batch)) heads.push(i);
     }
     while (!heads.empty()) {
