@@ -28,6 +28,7 @@ bool OccurrenceParser::parse(const std::string& line, OccurrenceRecord& record) 
   record.id = read.id;
   record.number = field_number(read.number);
   record.next_page = read.next_page;
+  record.last_on_page = field_number(read.last_on_page);
   return true;
 }
 

@@ -46,22 +46,29 @@ std::string line_field(std::uint32_t line) { return right_align(std::to_string(l
 
 std::string pos_field(std::uint32_t pos) { return right_align(std::to_string(pos), 6); }
 
+// Where a word stands among its pages: the next page that holds it (empty
+// when none) and the number of its last record on this page.
+struct PageLinks {
+  std::string_view next_page;
+  std::uint32_t last_on_page = 0;
+};
+
 // The lists of one group in document order: "wrd_12_" + g and, each record
-// followed by the next page holding its word, "wrd_24_" + g.
+// followed by its page links, "wrd_24_" + g.
 class ByPageLists {
  public:
   ByPageLists(ProgramFolder& folder, long long g)
       : by_page_(folder, by_page_list_name(g)), next_pages_(folder, next_page_list_name(g)) {}
 
   void write(const WordStore& store, const FoundWord& found, const WordTable::Lower& lower,
-             std::uint32_t number, std::string_view next_page) {
+             std::uint32_t number, const PageLinks& links) {
     std::string line = line_field(found.line), pos = pos_field(found.pos);
-    std::string occurrence = std::to_string(number);
-    PageOrderRecord record{store.pages[found.page], line,     pos,      store.words.word(found.word),
-                           lower.id,               occurrence, next_page};
+    std::string occurrence = std::to_string(number), last = std::to_string(links.last_on_page);
+    PageOrderRecord record{store.pages[found.page], line,  pos, store.words.word(found.word),
+                           lower.id, occurrence, links.next_page, last};
     write_page_order_record(line_, record, false);
     by_page_.write(line_);
-    add_next_page(line_, next_page);
+    add_next_page(line_, record);
     next_pages_.write(line_);
   }
 
@@ -71,15 +78,18 @@ class ByPageLists {
   std::string line_;
 };
 
-// The first page after `page` that holds the word; empty when there is none.
-// The records of a word come in page order, so its search only moves on.
-std::string_view next_page_of(const WordStore& store, WordTable::Lower& lower,
-                              std::uint32_t page) {
+// The word's links from `page`, one of its pages. The records of a word come
+// in page order, so its search only moves on.
+PageLinks page_links(const WordStore& store, WordTable::Lower& lower, std::uint32_t page) {
   while (lower.next_page_at < lower.pages.size() && lower.pages[lower.next_page_at] <= page) {
     ++lower.next_page_at;
   }
-  if (lower.next_page_at == lower.pages.size()) return {};
-  return store.pages[lower.pages[lower.next_page_at]];
+  PageLinks links;
+  links.last_on_page = lower.records_through[lower.next_page_at - 1];
+  if (lower.next_page_at < lower.pages.size()) {
+    links.next_page = store.pages[lower.pages[lower.next_page_at]];
+  }
+  return links;
 }
 
 // Calls emit(found, number) for every occurrence in document order with its
@@ -114,7 +124,7 @@ void write_by_page_lists(ProgramFolder& folder, WordStore& store, const PageGrou
       lists = std::make_unique<ByPageLists>(folder, static_cast<long long>(g));
     }
     WordTable::Lower& lower = store.words.lower_of(found.word);
-    lists->write(store, found, lower, number, next_page_of(store, lower, found.page));
+    lists->write(store, found, lower, number, page_links(store, lower, found.page));
   });
 }
 

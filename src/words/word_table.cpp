@@ -39,7 +39,11 @@ bool WordTable::add(std::string_view word, std::uint32_t page, std::uint32_t& in
   }
   Lower& lower = lower_of(index);
   ++lower.records;
-  if (lower.pages.empty() || lower.pages.back() != page) lower.pages.push_back(page);
+  if (lower.pages.empty() || lower.pages.back() != page) {
+    lower.pages.push_back(page);
+    lower.records_through.push_back(0);
+  }
+  lower.records_through.back() = static_cast<std::uint32_t>(lower.records);
   return true;
 }
 

@@ -16,6 +16,8 @@ class WordTable {
     std::string text;
     std::uint64_t records = 0;
     std::vector<std::uint32_t> pages;  // ascending
+    // Per page of `pages`: the word's records on it and the pages before it.
+    std::vector<std::uint32_t> records_through;
     std::string id;
     std::uint32_t rank = 0;       // place in word-id order
     std::size_t next_page_at = 0; // where the next-page search stands

@@ -14,7 +14,7 @@ PageOrderRecord read_page_order_record(std::string_view line,
                                        std::vector<std::string_view>& fields) {
   parse_record(line, fields);
   return {field(fields, 0), field(fields, 1), field(fields, 2), field(fields, 3),
-          field(fields, 4), field(fields, 5), field(fields, 6)};
+          field(fields, 4), field(fields, 5), field(fields, 6), field(fields, 7)};
 }
 
 IdOrderRecord read_id_order_record(std::string_view line, std::vector<std::string_view>& fields) {
@@ -33,12 +33,12 @@ RunWideRecord read_run_wide_record(std::string_view line, std::vector<std::strin
 void write_page_order_record(std::string& out, const PageOrderRecord& r, bool with_next_page) {
   out.clear();
   append_record(out, {r.page, r.line, r.pos, r.word, r.id, r.number});
-  if (with_next_page) add_next_page(out, r.next_page);
+  if (with_next_page) add_next_page(out, r);
 }
 
-void add_next_page(std::string& out, std::string_view next_page) {
+void add_next_page(std::string& out, const PageOrderRecord& r) {
   out += ',';
-  append_record(out, {next_page});
+  append_record(out, {r.next_page, r.last_on_page});
 }
 
 void write_id_order_record(std::string& out, const IdOrderRecord& r) {
