@@ -5,3 +5,5 @@ void Console::line(std::string_view text) {
   out += "\r\n";
   write(out);
 }
+
+void stop_run_failed(std::string reason) { throw StopRun{exit_status::failed, std::move(reason)}; }

@@ -37,6 +37,21 @@ class Console {
   void line(std::string_view text = {});
 };
 
-// Thrown to end the run; main catches it and returns 0. Files opened by the
-// phases are closed by their destructors while it unwinds.
-struct StopRun {};
+// The program's exit statuses, the same on every system.
+namespace exit_status {
+constexpr int done = 0;  // the base was built, or the user chose to end
+constexpr int failed = 1;
+constexpr int interrupted = 130;  // Ctrl-C
+constexpr int terminated = 143;   // SIGTERM
+}  // namespace exit_status
+
+// Thrown to end the run; main catches it, writes `reason` (when there is one)
+// to standard error and returns `status`. Files opened by the phases are
+// closed by their destructors while it unwinds.
+struct StopRun {
+  int status = exit_status::done;
+  std::string reason;
+};
+
+// Ends the run with exit status 1 and `reason` on standard error.
+[[noreturn]] void stop_run_failed(std::string reason);

@@ -1,16 +1,28 @@
 #include "console/key_prompt.h"
 
+#include <optional>
+
 namespace {
 
-// Waits for a key; ends the run at the end of input.
-std::string next_key(Console& console, const std::function<bool()>& supplies_continue) {
+const char* const input_ended = "The input ended before the last prompt.";
+
+// Waits for a key; nothing at the end of input.
+std::optional<std::string> next_key_or_end(Console& console,
+                                           const std::function<bool()>& supplies_continue) {
   for (;;) {
     if (supplies_continue && supplies_continue()) return "1";
     KeyPress key = console.read_key();
-    if (key.kind == KeyPress::Kind::end_of_input) throw StopRun{};
+    if (key.kind == KeyPress::Kind::end_of_input) return std::nullopt;
     if (key.kind == KeyPress::Kind::key) return key.text;
     console.wait_between_polls();
   }
+}
+
+// Waits for a key; the end of input ends the run with status 1.
+std::string next_key(Console& console, const std::function<bool()>& supplies_continue) {
+  std::optional<std::string> key = next_key_or_end(console, supplies_continue);
+  if (!key) stop_run_failed(input_ended);
+  return *key;
 }
 
 void print_options(Console& console, const std::vector<std::string>& option_lines) {
@@ -25,7 +37,7 @@ void ask_continue(Console& console, const std::vector<std::string>& option_lines
   for (;;) {
     std::string key = next_key(console, supplies_continue);
     if (key == "1") return;
-    if (key == "2") throw StopRun{};
+    if (key == "2") throw StopRun{exit_status::done, {}};
   }
 }
 
@@ -37,15 +49,21 @@ void ask_continue_or_end(Console& console, const std::function<bool()>& supplies
   ask_continue(console, {"<1> continue", "<2> end"}, supplies_continue);
 }
 
-void ask_end_on_one(Console& console) {
+void ask_end_on_one(Console& console, std::string_view reason) {
   print_options(console, {"<1> = continue and end"});
-  while (next_key(console, {}) != "1") {
+  while (next_key_or_end(console, {}).value_or("1") != "1") {
   }
-  throw StopRun{};
+  stop_run_failed(std::string(reason));
+}
+
+void ask_any_key_to_end_after_error(Console& console, std::string_view reason) {
+  print_options(console, {"<...> any key to continue and end"});
+  next_key_or_end(console, {});
+  stop_run_failed(std::string(reason));
 }
 
 void ask_any_key_to_end(Console& console) {
   print_options(console, {"<...> any key to continue and end"});
-  next_key(console, {});
-  throw StopRun{};
+  next_key_or_end(console, {});
+  throw StopRun{exit_status::done, {}};
 }

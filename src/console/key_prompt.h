@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "console/console.h"
@@ -19,7 +20,12 @@ void ask_accept_terms(Console& console);
 // "<1> continue" / "<2> end".
 void ask_continue_or_end(Console& console, const std::function<bool()>& supplies_continue = {});
 
-// "<1> = continue and end": only "1" is accepted, and it ends the run.
-[[noreturn]] void ask_end_on_one(Console& console);
-// "<...> any key to continue and end": every key ends the run.
+// "<1> = continue and end" after an error notice: only "1" is accepted, and
+// it ends the run with exit status 1, `reason` going to standard error.
+[[noreturn]] void ask_end_on_one(Console& console, std::string_view reason);
+// "<...> any key to continue and end" after an error notice: every key ends
+// the run with exit status 1, `reason` going to standard error.
+[[noreturn]] void ask_any_key_to_end_after_error(Console& console, std::string_view reason);
+// The same prompt after the results: every key, or the end of input, ends
+// the run with exit status 0.
 [[noreturn]] void ask_any_key_to_end(Console& console);

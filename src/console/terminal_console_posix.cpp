@@ -21,9 +21,12 @@ void restore_terminal() {
   }
 }
 
-extern "C" void on_stop_signal(int) {
+// The shell's convention: 128 plus the signal's number (130 for Ctrl-C, 143
+// for SIGTERM). Nothing of the published base is at stake here: it is
+// replaced in one step or not at all.
+extern "C" void on_stop_signal(int signal_number) {
   restore_terminal();
-  _exit(0);
+  _exit(128 + signal_number);
 }
 
 void install_stop_handlers() {

@@ -28,9 +28,12 @@ void restore_console() {
   if (saved_output_code_page != 0) SetConsoleOutputCP(saved_output_code_page);
 }
 
-BOOL WINAPI on_stop_event(DWORD) {
+// Ctrl-C and Ctrl-Break end as Ctrl-C does elsewhere; closing the window or
+// logging off as SIGTERM does.
+BOOL WINAPI on_stop_event(DWORD event) {
   restore_console();
-  ExitProcess(0);
+  bool by_key = event == CTRL_C_EVENT || event == CTRL_BREAK_EVENT;
+  ExitProcess(static_cast<UINT>(by_key ? exit_status::interrupted : exit_status::terminated));
 }
 
 bool is_console(HANDLE handle) {

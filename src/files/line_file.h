@@ -2,7 +2,9 @@
 //
 // Reading accepts LF, CR LF or a lone CR as line end and drops it, delivers a
 // last line without line end, and reads a missing file as a file without
-// lines. Writing ends every line with CR LF. Bytes pass unchanged.
+// lines. Writing ends every line with CR LF. Bytes pass unchanged. A file
+// that cannot be read or written is noted as the folder's failure (see
+// ProgramFolder::failure), which stops the run at its next check.
 #pragma once
 
 #include <fstream>
@@ -28,6 +30,8 @@ class LineReader {
  private:
   bool refill();
 
+  const ProgramFolder& folder_;
+  std::filesystem::path host_;
   std::ifstream stream_;
   std::vector<char> buffer_;
   std::size_t begin_ = 0;
@@ -40,7 +44,7 @@ class LineWriter {
   enum class Mode { create, append };
 
   // Creates or empties the file (or appends to it). A file that cannot be
-  // opened swallows what is written.
+  // opened swallows what is written; result() tells.
   LineWriter(ProgramFolder& folder, std::string_view path, Mode mode = Mode::create);
   ~LineWriter();
   LineWriter(const LineWriter&) = delete;
@@ -55,11 +59,17 @@ class LineWriter {
   void write_raw(std::string_view bytes);
   void close();
   bool is_open() const { return stream_.is_open(); }
+  // The first failure of opening, writing or closing the file, else ok.
+  const FileResult& result() const { return result_; }
 
  private:
   void append(std::string_view bytes);
+  void put(const char* bytes, std::size_t count);
   void flush();
 
+  ProgramFolder& folder_;
+  std::filesystem::path host_;
+  FileResult result_;
   std::ofstream stream_;
   // Bytes not yet handed to the stream: the first `filled_` of `buffer_`.
   std::unique_ptr<char[]> buffer_;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "test_support/failing_folder.h"
 #include "test_support/program_folder_fixture.h"
 
 class LineFileTest : public ::testing::Test, public ProgramFolderFixture {};
@@ -74,4 +75,29 @@ TEST_F(LineFileTest, WriterIntoMissingFolderSwallowsLines) {
   writer.close();
   EXPECT_FALSE(writer.is_open());
   EXPECT_EQ(temp.tree(), std::vector<std::string>{});
+}
+
+TEST(LineWriterFailure, AFailedOpenWriteOrCloseIsReportedAndNotedForTheRun) {
+  using Operation = FailingFolder::Operation;
+  for (Operation operation : {Operation::open, Operation::write, Operation::close}) {
+    TempFolder temp;
+    FailingFolder folder(temp.path());
+    folder.fail(operation, "out.txt");
+    LineWriter writer(folder, "out.txt");
+    writer.write("a line");
+    writer.close();
+    EXPECT_EQ(writer.result().kind(), FileResult::Kind::failed) << static_cast<int>(operation);
+    ASSERT_TRUE(folder.failure().has_value());
+    EXPECT_EQ(folder.failure()->rfind("Cannot write out.txt: ", 0), 0u) << *folder.failure();
+  }
+}
+
+TEST(LineReaderFailure, AFileThatCannotBeReadIsNotedForTheRun) {
+  TempFolder temp;
+  temp.write("in.txt", "a line\r\n");
+  FailingFolder folder(temp.path());
+  folder.fail(FailingFolder::Operation::read, "in.txt");
+  EXPECT_EQ(read_lines(folder, "in.txt"), std::vector<std::string>{});
+  EXPECT_EQ(folder.failure(), "Cannot read in.txt: No space left on device");
+  EXPECT_EQ(read_lines(folder, "missing.txt"), std::vector<std::string>{});
 }

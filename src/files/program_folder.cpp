@@ -1,9 +1,11 @@
 #include "files/program_folder.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <system_error>
 
 #include "files/file_identity.h"
+#include "files/folder_exchange.h"
 #include "files/text.h"
 
 namespace fs = std::filesystem;
@@ -198,56 +200,92 @@ bool ProgramFolder::exists(std::string_view path) const {
   return host && fs::exists(*host, ec);
 }
 
-bool ProgramFolder::copy(std::string_view from, std::string_view to) {
+FileResult ProgramFolder::copy(std::string_view from, std::string_view to) {
   auto from_host = resolve(from);
   auto to_host = resolve(to);
-  return from_host && to_host && copy_file(*from_host, *to_host);
+  if (!from_host || !to_host) return FileResult::missing();
+  return copy_file(*from_host, *to_host);
 }
 
 void ProgramFolder::remove_files(const std::vector<std::string>& paths) {
   for (const std::string& path : paths) {
-    if (auto host = resolve(path)) remove_file(*host);
+    if (auto host = resolve(path)) (void)remove_file(*host);
   }
 }
 
-bool ProgramFolder::open_for_reading(const fs::path& host, std::ifstream& stream) const {
-  if (!is_file(host)) return false;
+FileResult ProgramFolder::note(const FileResult& result, std::string_view action,
+                               const fs::path& host) const {
+  if (result.kind() != FileResult::Kind::failed) return result;
+  std::lock_guard<std::mutex> lock(failure_mutex_);
+  if (!failure_) {
+    std::string name = host_text(host.lexically_relative(root_));
+    failure_ = "Cannot " + std::string(action) + " " + name + ": " + result.reason();
+  }
+  return result;
+}
+
+std::optional<std::string> ProgramFolder::failure() const {
+  std::lock_guard<std::mutex> lock(failure_mutex_);
+  return failure_;
+}
+
+FileResult ProgramFolder::open_for_reading(const fs::path& host, std::ifstream& stream) const {
+  if (!is_file(host)) return FileResult::missing();
+  errno = 0;
   stream.open(host, std::ios::binary);
-  return stream.is_open();
+  if (stream.is_open()) return FileResult::done();
+  return note(FileResult::from_last_error(), "read", host);
 }
 
-bool ProgramFolder::open_for_writing(const fs::path& host, std::ofstream& stream, bool append) {
-  if (!detach(host, append)) return false;
+FileResult ProgramFolder::open_for_writing(const fs::path& host, std::ofstream& stream,
+                                           bool append) {
+  FileResult detached = detach(host, append);
+  if (!detached.ok()) return note(detached, "write", host);
+  errno = 0;
   stream.open(host, std::ios::binary | (append ? std::ios::app : std::ios::trunc));
-  if (!stream.is_open()) return false;
+  if (!stream.is_open()) return note(FileResult::from_last_error(), "write", host);
   note_added(host);
-  return true;
+  return FileResult::done();
 }
 
-bool ProgramFolder::remove_file(const fs::path& host) {
-  if (!is_file(host)) return false;
+FileResult ProgramFolder::finish_writing(const fs::path& host, std::ofstream& stream) {
+  if (!stream.is_open()) return FileResult::done();
+  errno = 0;
+  bool written = stream.flush().good();
+  FileResult result = written ? FileResult::done() : FileResult::from_last_error();
+  errno = 0;
+  stream.close();
+  if (result.ok() && stream.fail()) result = FileResult::from_last_error();
+  return note(result, "write", host);
+}
+
+FileResult ProgramFolder::remove_file(const fs::path& host) {
+  if (!is_file(host)) return FileResult::missing();
   std::error_code ec;
-  bool removed = fs::remove(host, ec);
-  if (removed) note_removed(host);
-  return removed;
+  fs::remove(host, ec);
+  if (ec) return FileResult::from(ec);
+  note_removed(host);
+  return FileResult::done();
 }
 
-bool ProgramFolder::make_folder(const fs::path& host) {
+FileResult ProgramFolder::make_folder(const fs::path& host) {
   std::error_code ec;
   bool made = fs::create_directory(host, ec);
-  if (made) note_added(host);
-  return made;
+  if (!made) return ec ? FileResult::from(ec) : FileResult::failure("It already exists");
+  note_added(host);
+  return FileResult::done();
 }
 
-bool ProgramFolder::remove_folder(const fs::path& host) {
-  if (!is_folder(host)) return false;
+FileResult ProgramFolder::remove_folder(const fs::path& host) {
+  if (!is_folder(host)) return FileResult::missing();
   std::error_code ec;
-  bool removed = fs::remove(host, ec);
-  if (removed) note_removed(host);
-  return removed;
+  fs::remove(host, ec);
+  if (ec) return FileResult::from(ec);
+  note_removed(host);
+  return FileResult::done();
 }
 
-bool ProgramFolder::rename(const fs::path& from, const fs::path& to) {
+FileResult ProgramFolder::rename(const fs::path& from, const fs::path& to) {
   std::error_code ec;
   // Between two names of one stored file the system's rename does nothing.
   bool shared = stored_file_names(from).value_or(1) > 1 && same_stored_file(from, to) &&
@@ -256,38 +294,69 @@ bool ProgramFolder::rename(const fs::path& from, const fs::path& to) {
     fs::remove(from, ec);
   else
     fs::rename(from, to, ec);
-  if (ec) return false;
+  if (ec) return note(FileResult::from(ec), "rename", from);
   note_removed(from);
   note_added(to);
-  return true;
+  return FileResult::done();
+}
+
+FileResult ProgramFolder::publish_folder(const fs::path& fresh, const fs::path& published) {
+  std::error_code ec;
+  fs::file_status status = fs::symlink_status(published, ec);
+  if (!fs::exists(status)) return rename(fresh, published);
+  if (!fs::is_directory(status)) {
+    return note(FileResult::failure("It is not a folder"), "replace", published);
+  }
+  FileResult exchanged = FileResult::from(exchange_folders(fresh, published));
+  {
+    std::lock_guard<std::mutex> lock(indexes_mutex_);
+    indexes_.clear();
+  }
+  if (!exchanged.ok()) return note(exchanged, "replace", published);
+  // What is left under the fresh folder's name is the replaced one: a link
+  // in it is removed, never followed.
+  fs::remove_all(fresh, ec);
+  return FileResult::done();
+}
+
+void ProgramFolder::finish_interrupted_publish(const fs::path& fresh, const fs::path& published) {
+  finish_interrupted_exchange(fresh, published);
+  std::lock_guard<std::mutex> lock(indexes_mutex_);
+  indexes_.clear();
 }
 
 // The copy shares the source's storage where the disk allows it; otherwise
 // the bytes are copied through streams (replacing an existing file with
 // std::filesystem::copy_file fails on some systems: "File exists").
-bool ProgramFolder::copy_file(const fs::path& from, const fs::path& to) {
-  if (!is_file(from) || is_folder(to)) return false;
+FileResult ProgramFolder::copy_file(const fs::path& from, const fs::path& to) {
+  if (!is_file(from)) return FileResult::missing();
+  if (is_folder(to)) return note(FileResult::failure("It is a folder"), "write", to);
   std::error_code ec;
   // Two names of one stored file already read the same bytes; one entry
   // named twice must not be copied onto itself: that would empty it.
-  if (same_stored_file(from, to)) return distinct_entries(from, to);
+  if (same_stored_file(from, to)) {
+    if (distinct_entries(from, to)) return FileResult::done();
+    return FileResult::failure("The file cannot be copied onto itself");
+  }
   fs::remove(to, ec);
   fs::create_hard_link(from, to, ec);
   if (ec) return copy_bytes(from, to);
   note_added(to);
-  return true;
+  return FileResult::done();
 }
 
-bool ProgramFolder::copy_bytes(const fs::path& from, const fs::path& to) {
+FileResult ProgramFolder::copy_bytes(const fs::path& from, const fs::path& to) {
   std::ifstream in;
   std::ofstream out;
-  if (!open_for_reading(from, in) || !open_for_writing(to, out, false)) return false;
+  FileResult opened = open_for_reading(from, in);
+  if (opened.ok()) opened = open_for_writing(to, out, false);
+  if (!opened.ok()) return opened;
   std::vector<char> buffer(1 << 16);
   while (in.read(buffer.data(), static_cast<std::streamsize>(buffer.size())) || in.gcount() > 0) {
     out.write(buffer.data(), in.gcount());
   }
-  out.close();
-  return !in.bad() && !out.fail();
+  if (in.bad()) return note(FileResult::from_last_error(), "read", from);
+  return finish_writing(to, out);
 }
 
 // Entries of different folders, or two names that their folder lists apart
@@ -311,16 +380,20 @@ bool ProgramFolder::distinct_entries(const fs::path& a, const fs::path& b) const
   return listed(name_a) && listed(name_b);
 }
 
-bool ProgramFolder::detach(const fs::path& host, bool keep_content) {
+FileResult ProgramFolder::detach(const fs::path& host, bool keep_content) {
   std::error_code ec;
   std::optional<std::uintmax_t> links = stored_file_names(host);
-  if (!links) return true;  // a new file
-  if (is_folder(host)) return false;
-  if (*links <= 1) return true;
-  if (!keep_content) return fs::remove(host, ec);
+  if (!links) return FileResult::done();  // a new file
+  if (is_folder(host)) return FileResult::failure("It is a folder");
+  if (*links <= 1) return FileResult::done();
+  if (!keep_content) {
+    fs::remove(host, ec);
+    return FileResult::from(ec);
+  }
   fs::path own = host;
   own += ".detached~";
-  if (!copy_bytes(host, own)) return false;
+  FileResult copied = copy_bytes(host, own);
+  if (!copied.ok()) return copied;
   fs::rename(own, host, ec);
-  return !ec;
+  return FileResult::from(ec);
 }

@@ -9,6 +9,13 @@
 //
 // This is the only code that knows about host paths. One ProgramFolder may serve
 // several threads at once, each working on files of its own.
+//
+// Every file operation returns its result. A failure of the system (not a
+// missing file) while reading, writing, copying or renaming a file is also
+// noted as the folder's failure (a delete is noted by the caller that needs
+// it: Windows refuses to delete a file still open, as a listing being read): every file the run writes is read by a
+// later step, so the run checks failure() between its steps and stops on the
+// first one. The operations are virtual so that a test twin can fail them.
 #pragma once
 
 #include <cstdint>
@@ -23,6 +30,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "files/file_result.h"
+
 struct FolderEntry {
   std::string name;
   bool is_folder = false;
@@ -34,6 +43,9 @@ class ProgramFolder {
  public:
   // `root` must name an existing folder.
   explicit ProgramFolder(const std::filesystem::path& root);
+  virtual ~ProgramFolder() = default;
+  ProgramFolder(const ProgramFolder&) = delete;
+  ProgramFolder& operator=(const ProgramFolder&) = delete;
 
   const std::filesystem::path& root() const { return root_; }
   // The program folder's full path as text.
@@ -59,28 +71,53 @@ class ProgramFolder {
   bool is_file(const std::filesystem::path& host) const;
   bool is_folder(const std::filesystem::path& host) const;
 
-  // File operations on host paths (from resolve). Each returns false on failure.
-  bool open_for_reading(const std::filesystem::path& host, std::ifstream& stream) const;
-  bool open_for_writing(const std::filesystem::path& host, std::ofstream& stream, bool append);
-  bool remove_file(const std::filesystem::path& host);
-  bool make_folder(const std::filesystem::path& host);
-  bool remove_folder(const std::filesystem::path& host);
-  bool rename(const std::filesystem::path& from, const std::filesystem::path& to);
+  // File operations on host paths (from resolve). Opening a folder or a
+  // missing file for reading is not_found.
+  virtual FileResult open_for_reading(const std::filesystem::path& host,
+                                      std::ifstream& stream) const;
+  virtual FileResult open_for_writing(const std::filesystem::path& host, std::ofstream& stream,
+                                      bool append);
+  // Hands the bytes written to `stream` (opened by open_for_writing) to the
+  // system and closes it; a write that failed before shows here too.
+  virtual FileResult finish_writing(const std::filesystem::path& host, std::ofstream& stream);
+  virtual FileResult remove_file(const std::filesystem::path& host);
+  virtual FileResult make_folder(const std::filesystem::path& host);
+  virtual FileResult remove_folder(const std::filesystem::path& host);
+  virtual FileResult rename(const std::filesystem::path& from, const std::filesystem::path& to);
   // The copy shares the source's storage (a hard link) where the disk allows
   // it, else the bytes are copied. Either way the two names read the same
   // bytes and change apart: every write here first gives a name that shares
   // its storage a file of its own (see detach).
-  bool copy_file(const std::filesystem::path& from, const std::filesystem::path& to);
+  virtual FileResult copy_file(const std::filesystem::path& from, const std::filesystem::path& to);
+
+  // Puts the finished folder `fresh` in the place of the folder `published`
+  // in one step where the system can (see exchange_folders), then removes
+  // the folder it replaced; without `published`, renames `fresh`. A file or
+  // link named `published` is not replaced: that fails and changes nothing.
+  virtual FileResult publish_folder(const std::filesystem::path& fresh,
+                                    const std::filesystem::path& published);
+  // After a run stopped within a publish that took more than one step,
+  // `published` is a whole base again (the old or the new one).
+  void finish_interrupted_publish(const std::filesystem::path& fresh,
+                                  const std::filesystem::path& published);
 
   // Convenience for phases: the same on command-style paths.
   bool exists(std::string_view path) const;
-  // False when either path leads outside the program folder or the copy fails.
-  bool copy(std::string_view from, std::string_view to);
+  // not_found when either path leads outside the program folder.
+  FileResult copy(std::string_view from, std::string_view to);
   // Deletes each named file; one that is missing is skipped. Work files that
   // no later step reads are deleted so as soon as their last reader is done:
   // while the run is short, their bytes leave the page cache without ever
   // being written to the disk.
   void remove_files(const std::vector<std::string>& paths);
+
+  // Notes a failed operation (`action` is e.g. "write") on `host` as the
+  // folder's failure, unless one was noted before. Returns `result`.
+  FileResult note(const FileResult& result, std::string_view action,
+                  const std::filesystem::path& host) const;
+  // The first noted failure as a message naming the file and the system's
+  // reason, e.g. "Cannot write wrd_05.txt: No space left on device".
+  std::optional<std::string> failure() const;
 
  private:
   // Case-insensitive name lookup per folder, kept in step with the changes made
@@ -93,8 +130,8 @@ class ProgramFolder {
   // Before `host` is written: when other names share its storage, it gets a
   // file of its own, empty or (`keep_content`, for appending) with its bytes.
   // False when that fails or when `host` is a folder.
-  bool detach(const std::filesystem::path& host, bool keep_content);
-  bool copy_bytes(const std::filesystem::path& from, const std::filesystem::path& to);
+  FileResult detach(const std::filesystem::path& host, bool keep_content);
+  FileResult copy_bytes(const std::filesystem::path& from, const std::filesystem::path& to);
   bool distinct_entries(const std::filesystem::path& a, const std::filesystem::path& b) const;
   std::optional<std::string> find_name(const std::filesystem::path& folder,
                                        const std::string& name) const;
@@ -109,6 +146,8 @@ class ProgramFolder {
   // Guards indexes_; held only while an index is read or changed.
   mutable std::mutex indexes_mutex_;
   mutable std::map<std::filesystem::path, NameIndex> indexes_;
+  mutable std::mutex failure_mutex_;
+  mutable std::optional<std::string> failure_;
 };
 
 // UTF-8 text of a host path or name, and back.

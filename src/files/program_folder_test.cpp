@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "files/folder_lock.h"
 #include "files/text.h"
 #include "test_support/program_folder_fixture.h"
 
@@ -46,10 +47,10 @@ TEST_F(ProgramFolderTest, LinksAreNotFollowed) {
 TEST_F(ProgramFolderTest, NameIndexFollowsOwnAndForeignChanges) {
   auto created = *folder.resolve("New.txt");
   std::ofstream stream;
-  ASSERT_TRUE(folder.open_for_writing(created, stream, false));
+  ASSERT_TRUE(folder.open_for_writing(created, stream, false).ok());
   stream.close();
   EXPECT_EQ(folder.resolve("new.TXT"), temp.path() / "New.txt");
-  ASSERT_TRUE(folder.remove_file(created));
+  ASSERT_TRUE(folder.remove_file(created).ok());
   EXPECT_EQ(folder.resolve("new.TXT"), temp.path() / "new.TXT");
   temp.write("Foreign.txt", "x");
   EXPECT_EQ(folder.resolve("foreign.txt"), temp.path() / "Foreign.txt");
@@ -60,14 +61,14 @@ TEST_F(ProgramFolderTest, CopyReplacesTargetsButNeverEmptiesItsSource) {
   temp.write("long.txt", "a much longer old text\r\n");
   temp.write("empty.txt", "");
   auto host = [&](const char* name) { return *folder.resolve(name); };
-  EXPECT_TRUE(folder.copy_file(host("short.txt"), host("long.txt")));
+  EXPECT_TRUE(folder.copy_file(host("short.txt"), host("long.txt")).ok());
   EXPECT_EQ(temp.read("long.txt"), "ab\r\n");
-  EXPECT_TRUE(folder.copy_file(host("empty.txt"), host("new.txt")));
+  EXPECT_TRUE(folder.copy_file(host("empty.txt"), host("new.txt")).ok());
   EXPECT_EQ(temp.read("new.txt"), "");
   EXPECT_EQ(folder.resolve("NEW.TXT"), temp.path() / "new.txt");
-  EXPECT_FALSE(folder.copy_file(host("short.txt"), temp.path() / "." / "short.txt"));
+  EXPECT_FALSE(folder.copy_file(host("short.txt"), temp.path() / "." / "short.txt").ok());
   EXPECT_EQ(temp.read("short.txt"), "ab\r\n");
-  EXPECT_FALSE(folder.copy_file(host("missing.txt"), host("other.txt")));
+  EXPECT_FALSE(folder.copy_file(host("missing.txt"), host("other.txt")).ok());
 }
 
 TEST(ProgramFolder, ListingOrderFoldsCaseThenRawBytes) {
@@ -84,13 +85,13 @@ TEST_F(ProgramFolderTest, CopiesChangeApartFromTheirSources) {
   auto a = *folder.resolve("a.txt");
   auto b = *folder.resolve("b.txt");
   auto c = *folder.resolve("c.txt");
-  ASSERT_TRUE(folder.copy_file(a, b));
-  ASSERT_TRUE(folder.copy_file(a, c));
+  ASSERT_TRUE(folder.copy_file(a, b).ok());
+  ASSERT_TRUE(folder.copy_file(a, c).ok());
   std::ofstream stream;
-  ASSERT_TRUE(folder.open_for_writing(a, stream, false));
+  ASSERT_TRUE(folder.open_for_writing(a, stream, false).ok());
   stream << "two";
   stream.close();
-  ASSERT_TRUE(folder.open_for_writing(b, stream, true));
+  ASSERT_TRUE(folder.open_for_writing(b, stream, true).ok());
   stream << "+";
   stream.close();
   EXPECT_EQ(temp.read("a.txt"), "two");
@@ -103,10 +104,72 @@ TEST_F(ProgramFolderTest, CopyOntoItsOwnCopyAndRenameBetweenCopies) {
   temp.write("a.txt", "one");
   auto a = *folder.resolve("a.txt");
   auto b = *folder.resolve("b.txt");
-  ASSERT_TRUE(folder.copy_file(a, b));
-  ASSERT_TRUE(folder.copy_file(b, a));
+  ASSERT_TRUE(folder.copy_file(a, b).ok());
+  ASSERT_TRUE(folder.copy_file(b, a).ok());
   EXPECT_EQ(temp.read("a.txt"), "one");
-  ASSERT_TRUE(folder.rename(a, b));
+  ASSERT_TRUE(folder.rename(a, b).ok());
   EXPECT_EQ(temp.tree(), (std::vector<std::string>{"b.txt"}));
   EXPECT_EQ(temp.read("b.txt"), "one");
+}
+
+TEST(ProgramFolder, PublishingPutsTheFreshFolderInPlaceAndRemovesTheOldOne) {
+  TempFolder temp;
+  ProgramFolder folder(temp.path());
+  const auto fresh = temp.path() / "htm_new";
+  const auto published = temp.path() / "htm_out";
+  temp.write("htm_new/a.htm", "first");
+  ASSERT_TRUE(folder.publish_folder(fresh, published).ok());
+  temp.write("htm_new/b.htm", "second");
+  ASSERT_TRUE(folder.publish_folder(fresh, published).ok());
+  EXPECT_EQ(temp.tree(), (std::vector<std::string>{"htm_out/", "htm_out/b.htm"}));
+  EXPECT_EQ(folder.failure(), std::nullopt);
+}
+
+TEST(ProgramFolder, PublishingOverAFileFailsAndChangesNothing) {
+  TempFolder temp;
+  ProgramFolder folder(temp.path());
+  temp.write("htm_new/a.htm", "new");
+  temp.write("htm_out", "a file of the user's");
+  FileResult result = folder.publish_folder(temp.path() / "htm_new", temp.path() / "htm_out");
+  EXPECT_EQ(result.kind(), FileResult::Kind::failed);
+  EXPECT_EQ(folder.failure(), "Cannot replace htm_out: It is not a folder");
+  EXPECT_EQ(temp.read("htm_out"), "a file of the user's");
+  EXPECT_EQ(temp.read("htm_new/a.htm"), "new");
+}
+
+// The states a publish in three renames can be stopped in, each made whole.
+TEST(ProgramFolder, AnInterruptedPublishLeavesAWholeBase) {
+  struct Case {
+    std::vector<std::pair<const char*, const char*>> files;
+    std::vector<std::string> tree_after;
+  };
+  const Case cases[] = {
+      // the fresh base set aside, the old one still published
+      {{{"htm_new~/a.htm", "new"}, {"htm_out/a.htm", "old"}}, {"htm_out/", "htm_out/a.htm"}},
+      // the old base moved off, the fresh one not yet in place
+      {{{"htm_new~/a.htm", "new"}, {"htm_new/a.htm", "old"}},
+       {"htm_new/", "htm_new/a.htm", "htm_out/", "htm_out/a.htm"}},
+  };
+  for (const Case& c : cases) {
+    TempFolder temp;
+    for (const auto& [name, bytes] : c.files) temp.write(name, bytes);
+    ProgramFolder folder(temp.path());
+    folder.finish_interrupted_publish(temp.path() / "htm_new", temp.path() / "htm_out");
+    EXPECT_EQ(temp.tree(), c.tree_after);
+  }
+}
+
+TEST(FolderLock, OneHolderAtATimeAndFreeAgainWhenItEnds) {
+  TempFolder temp;
+  temp.write("www.example.com.exe", "program");
+  const auto program = temp.path() / "www.example.com.exe";
+  {
+    FolderLock first(temp.path(), program);
+    EXPECT_TRUE(first.held());
+    FolderLock second(temp.path(), program);
+    EXPECT_FALSE(second.held());
+  }
+  FolderLock again(temp.path(), program);
+  EXPECT_TRUE(again.held());
+  EXPECT_EQ(temp.tree(), std::vector<std::string>{"www.example.com.exe"});
 }

@@ -36,7 +36,16 @@ void run_group_loop(const Run& run, Shell& shell, const Clock& clock) {
     });
     render_group(run, shell, group);
     site_pages.get();
+    shell.stop_on_failed_file();
   }
+}
+
+// Every phase leaves files that later phases read: a file operation that
+// failed on the way ends the run before a later phase builds on it.
+template <typename Phase>
+void run_phase(Shell& shell, Phase&& phase) {
+  phase();
+  shell.stop_on_failed_file();
 }
 
 // Keeps the lines a step writes while it runs beside others, to show them
@@ -67,6 +76,7 @@ void run_group_loop_and_index_page(const Run& run, Console& console, Shell& shel
   run_group_loop(run, shell, clock);
   index_page.get();
   index_console.show_on(console);
+  shell.stop_on_failed_file();
 }
 
 }  // namespace
@@ -74,22 +84,22 @@ void run_group_loop_and_index_page(const Run& run, Console& console, Shell& shel
 void run_program(Run& run, Console& console, Shell& shell, const Clock& clock) {
   shell.run_command("chcp");
   start_up(run, console);
-  check_tools(console, shell);
+  run_phase(shell, [&] { check_tools(console, shell); });
 
-  prepare_work_folders(run, console, shell);
-  copy_inputs_to_work_names(run, shell);
-  convert_inputs_to_pages(run, console, shell);
-  stage_pages_and_ask_target(run, console, shell);
+  run_phase(shell, [&] { prepare_work_folders(run, console, shell); });
+  run_phase(shell, [&] { copy_inputs_to_work_names(run, shell); });
+  run_phase(shell, [&] { convert_inputs_to_pages(run, console, shell); });
+  run_phase(shell, [&] { stage_pages_and_ask_target(run, console, shell); });
 
-  settle_parameters(run, console, shell);
-  write_promotional_page(run, shell);
+  run_phase(shell, [&] { settle_parameters(run, console, shell); });
+  run_phase(shell, [&] { write_promotional_page(run, shell); });
 
-  prepare_pages(run, console, shell);
+  run_phase(shell, [&] { prepare_pages(run, console, shell); });
   {
     WordStore words(shell.folder(), run.occurrence_budget);
-    extract_words(console, shell, words);
-    build_word_lists(console, words);
-    build_page_groups(run, console, shell, words);
+    run_phase(shell, [&] { extract_words(console, shell, words); });
+    run_phase(shell, [&] { build_word_lists(console, words); });
+    run_phase(shell, [&] { build_page_groups(run, console, shell, words); });
   }
 
   run_group_loop_and_index_page(run, console, shell, clock);

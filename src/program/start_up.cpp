@@ -37,7 +37,9 @@ void print_lines(Console& console, const std::vector<std::string>& lines) {
        "http.example.com.exe) or https...(like https.example.com.exe).",
        "BE CAREFUL AND COPY AND RENAME THE PROGRAM ACCORDING TO THE INSTRUCTIONS!", hyphens(28),
        ""});
-  ask_end_on_one(console);
+  ask_end_on_one(console,
+                 "The program must be named after a web site: www.NAME.exe, http.NAME.exe or "
+                 "https.NAME.exe.");
 }
 
 void show_banner_and_terms(const Run& run, Console& console) {

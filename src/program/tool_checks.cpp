@@ -59,10 +59,12 @@ std::vector<ToolCheck> tool_checks() {
 void run_check(const ToolCheck& check, Console& console, Shell& shell) {
   console.line(check.name);
   for (const auto& command_line : check.command_lines) shell.run_command(command_line);
+  // A folder the program cannot write to fails every check: say why.
+  shell.stop_on_failed_file();
   if (count_non_blank_lines(shell.folder(), check.output_file) >= check.lines_required) return;
   console.line(std::string(21, '-'));
   for (const auto& line : check.notice) console.line(line);
-  ask_end_on_one(console);
+  ask_end_on_one(console, "The check of " + check.name + " failed.");
 }
 
 }  // namespace

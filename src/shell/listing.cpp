@@ -42,7 +42,7 @@ void delete_by_listing(Shell& shell, std::string_view listing_line, std::string_
   LineReader reader(work_folder, "dir_01.txt");
   for (std::string line; reader.next(line);) {
     if (auto entry = work_folder.find_entry(*listed_folder, lower_ascii(line))) {
-      work_folder.remove_file(*entry);
+      (void)work_folder.remove_file(*entry);
     }
   }
 }

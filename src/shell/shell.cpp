@@ -55,7 +55,7 @@ bool open_redirections(ProgramFolder& folder, Console& console,
       return false;
     }
     std::ofstream stream;
-    if (!folder.open_for_writing(*host, stream, redirection.append)) {
+    if (!folder.open_for_writing(*host, stream, redirection.append).ok()) {
       console.line(shell_message::access_denied);
       return false;
     }
@@ -98,7 +98,7 @@ void execute(ProgramFolder& folder, Console& console, const Command& command) {
   if (lower_ascii(command.verb) == "for") return run_for(folder, console, command);
   CommandHandler handler = command.verb.empty() ? nullptr : handler_of(command.verb);
   if (!handler && !command.verb.empty()) return not_recognized(console, command.verb);
-  ShellOutput out(console);
+  ShellOutput out(console, folder);
   if (!open_redirections(folder, console, command.redirections, out) || !handler) return;
   ShellContext context{folder, console, out};
   handler(context, command.arguments);
@@ -123,6 +123,12 @@ void run_chcp(ShellContext& context, const std::vector<Token>& arguments) {
   context.out.line("Active code page: 65001");
 }
 
-void Shell::run_command(std::string_view line) {
+bool Shell::run_command(std::string_view line) {
+  bool failed_before = folder_.failure().has_value();
   execute(folder_, console_, parse_command_line(line));
+  return failed_before || !folder_.failure();
+}
+
+void Shell::stop_on_failed_file() const {
+  if (auto failure = folder_.failure()) stop_run_failed(*failure);
 }

@@ -34,9 +34,16 @@ class Shell {
  public:
   Shell(ProgramFolder& folder, Console& console) : folder_(folder), console_(console) {}
 
-  // Runs one command line to its end. Its success is never reported: callers
-  // judge by the files it leaves.
-  void run_command(std::string_view line);
+  // Runs one command line to its end. False when a file operation of the
+  // command failed for a reason of the system (a full disk, a denied write),
+  // which the folder also notes (ProgramFolder::failure). A command that
+  // fails as cmd's would, on a missing file or folder, still gives true:
+  // callers judge by the files it leaves.
+  bool run_command(std::string_view line);
+
+  // Ends the run (StopRun, status 1, the message naming the file and the
+  // system's reason) when a file operation the run depends on has failed.
+  void stop_on_failed_file() const;
 
   ProgramFolder& folder() { return folder_; }
   Console& console() { return console_; }

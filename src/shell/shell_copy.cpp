@@ -102,7 +102,7 @@ class FolderCopy {
       context_.error(shell_message::onto_itself);
       return false;
     }
-    if (!context_.folder.copy_file(source.host, target)) {
+    if (!context_.folder.copy_file(source.host, target).ok()) {
       context_.error(shell_message::access_denied);
       return false;
     }
@@ -128,7 +128,7 @@ int copy_into_folder(ShellContext& context, const Sources& sources, const fs::pa
 
 bool append_file(ShellContext& context, const fs::path& from, std::ofstream& to) {
   std::ifstream in;
-  if (!context.folder.open_for_reading(from, in)) return false;
+  if (!context.folder.open_for_reading(from, in).ok()) return false;
   std::vector<char> buffer(1 << 16);
   while (in.read(buffer.data(), static_cast<std::streamsize>(buffer.size())) || in.gcount() > 0) {
     to.write(buffer.data(), in.gcount());
@@ -139,7 +139,7 @@ bool append_file(ShellContext& context, const fs::path& from, std::ofstream& to)
 // Several files onto one file: their bytes joined in listing order.
 int join_into_file(ShellContext& context, const Sources& sources, const fs::path& target) {
   std::ofstream out;
-  if (!context.folder.open_for_writing(target, out, false)) {
+  if (!context.folder.open_for_writing(target, out, false).ok()) {
     context.error(shell_message::access_denied);
     return 0;
   }
@@ -148,7 +148,9 @@ int join_into_file(ShellContext& context, const Sources& sources, const fs::path
     if (sources.show_names) context.out.line(source.shown);
     if (!append_file(context, source.host, out)) context.error(shell_message::access_denied);
   }
-  return 1;
+  if (context.folder.finish_writing(target, out).ok()) return 1;
+  context.error(shell_message::access_denied);
+  return 0;
 }
 
 int copy_to_file(ShellContext& context, const Sources& sources, const fs::path& target) {
@@ -159,7 +161,7 @@ int copy_to_file(ShellContext& context, const Sources& sources, const fs::path& 
     context.error(shell_message::onto_itself);
     return 0;
   }
-  if (!context.folder.copy_file(source.host, target)) {
+  if (!context.folder.copy_file(source.host, target).ok()) {
     context.error(shell_message::access_denied);
     return 0;
   }

@@ -11,7 +11,11 @@ void delete_file(ShellContext& context, const fs::path& host) {
   // The open redirection target cannot be deleted, as on Windows; deleting
   // it here would make the command's own output vanish.
   if (context.out.writes_to(host)) return context.error(shell_message::in_use);
-  if (context.folder.remove_file(host)) return;
+  FileResult removed = context.folder.remove_file(host);
+  if (removed.ok()) return;
+  // A file the command line was asked to delete stays: a later step could
+  // read it as its own.
+  (void)context.folder.note(removed, "delete", host);
   context.error(host_text(host));
   context.error(shell_message::access_denied);
 }
@@ -43,7 +47,7 @@ bool make_folders(ShellContext& context, const fs::path& host) {
   fs::path current = context.folder.root();
   for (const auto& part : host.lexically_relative(current)) {
     current /= part;
-    if (!context.folder.is_folder(current) && !context.folder.make_folder(current)) return false;
+    if (!context.folder.is_folder(current) && !context.folder.make_folder(current).ok()) return false;
   }
   return true;
 }
@@ -63,7 +67,7 @@ void remove_operand(ShellContext& context, std::string_view operand) {
   if (context.folder.is_file(*host)) return context.error(shell_message::not_a_folder);
   if (!context.folder.is_folder(*host)) return context.error(shell_message::file_not_found);
   if (!context.folder.list(*host).empty()) return context.error(shell_message::not_empty);
-  if (!context.folder.remove_folder(*host)) context.error(shell_message::access_denied);
+  if (!context.folder.remove_folder(*host).ok()) context.error(shell_message::access_denied);
 }
 
 bool is_bare_name(std::string_view name) {
@@ -109,7 +113,7 @@ void run_rename(ShellContext& context, const std::vector<Token>& arguments) {
     return context.error(shell_message::duplicate_name);
   }
   fs::path target = folder / host_path(operands[1]);
-  if (target != *host && !context.folder.rename(*host, target)) {
+  if (target != *host && !context.folder.rename(*host, target).ok()) {
     context.error(shell_message::access_denied);
   }
 }

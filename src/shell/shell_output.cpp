@@ -1,14 +1,20 @@
 #include "shell/shell_output.h"
 
+ShellOutput::~ShellOutput() { finish_file(); }
+
+void ShellOutput::finish_file() {
+  if (target_) (void)folder_.finish_writing(*target_, file_);
+}
+
 void ShellOutput::redirect(std::ofstream stream, const std::filesystem::path& host) {
-  if (file_.is_open()) file_.close();
+  finish_file();
   file_ = std::move(stream);
   target_ = host;
   discard_ = false;
 }
 
 void ShellOutput::discard() {
-  if (file_.is_open()) file_.close();
+  finish_file();
   target_.reset();
   discard_ = true;
 }

@@ -8,10 +8,16 @@
 #include <string_view>
 
 #include "console/console.h"
+#include "files/program_folder.h"
 
 class ShellOutput {
  public:
-  explicit ShellOutput(Console& console) : console_(console) {}
+  ShellOutput(Console& console, ProgramFolder& folder) : console_(console), folder_(folder) {}
+  // Closes the file that received the output; a failed write is noted as the
+  // folder's failure.
+  ~ShellOutput();
+  ShellOutput(const ShellOutput&) = delete;
+  ShellOutput& operator=(const ShellOutput&) = delete;
 
   // From now on lines go into `stream`, which writes the file `host`; a
   // file that received the output before is closed.
@@ -26,7 +32,10 @@ class ShellOutput {
   bool writes_to(const std::filesystem::path& host) const { return target_ && *target_ == host; }
 
  private:
+  void finish_file();
+
   Console& console_;
+  ProgramFolder& folder_;
   std::ofstream file_;
   std::optional<std::filesystem::path> target_;
   bool discard_ = false;

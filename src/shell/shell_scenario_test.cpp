@@ -86,7 +86,7 @@ TEST(ShellScenario, CollectionLeavesOnlyTheDocumentBase) {
        {"htm_in", "htm_ndx\\htm_in", "htm_ndx", "htm_wrk", "txt_wrk", "wrd_24"}) {
     box.run_command("dir /b /s " + std::string(name) + "\\*.* > dir_01.txt");
     for (const auto& line : box.lines("dir_01.txt")) {
-      if (auto host = box.folder.resolve(lower_ascii(line))) box.folder.remove_file(*host);
+      if (auto host = box.folder.resolve(lower_ascii(line))) (void)box.folder.remove_file(*host);
     }
     box.run_command("rd " + std::string(name));
   }

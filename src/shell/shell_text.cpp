@@ -96,7 +96,7 @@ void sort_to_output(ShellContext& context, const std::string& input) {
     LineReader reader(context.folder, host_text(scratch));
     for (std::string line; reader.next(line);) context.out.line(line);
   }
-  context.folder.remove_file(scratch);
+  (void)context.folder.remove_file(scratch);
 }
 
 struct SortOperands {

@@ -12,14 +12,14 @@
 namespace {
 
 const char* const output_folder_test = "dir /b *. > dir_01.txt";
-const char* const make_output_folder = "md htm_out > out_null.list";
-const char* const fill_output_folder = "dir > htm_out\\f_01.txt > out_null.list";
-const char* const empty_output_folder = "del /q htm_out\\*.* > out_null.list";
+const char* const make_output_folder = "md htm_new > out_null.list";
+const char* const fill_output_folder = "dir > htm_new\\f_01.txt > out_null.list";
+const char* const empty_output_folder = "del /q htm_new\\*.* > out_null.list";
 const char* const copy_generated_pages[] = {
-    "copy files_list.htm htm_out\\ > out_null.list",
-    "copy i_*.htm htm_out\\ > out_null.list",
-    "copy index.htm htm_out\\ > out_null.list",
-    "copy s_*.htm htm_out\\ > out_null.list",
+    "copy files_list.htm htm_new\\ > out_null.list",
+    "copy i_*.htm htm_new\\ > out_null.list",
+    "copy index.htm htm_new\\ > out_null.list",
+    "copy s_*.htm htm_new\\ > out_null.list",
 };
 const char* const delete_pages = "del /q *.htm*";
 const char* const delete_lists = "del /q *.list";
@@ -30,7 +30,7 @@ const char* const leave_folder = "cd ..";
 const char* const make_output_again = "md htm_out";
 
 void prepare_output_folder(Shell& shell) {
-  if (!folder_listed(shell, output_folder_test, "dir_01.txt", "htm_out")) {
+  if (!folder_listed(shell, output_folder_test, "dir_01.txt", "htm_new")) {
     shell.run_command(make_output_folder);
   }
   shell.run_command(fill_output_folder);
@@ -43,7 +43,7 @@ void copy_rendered_pages(Shell& shell) {
   for (std::string line; pages.next(line);) {
     std::string name = lower_ascii(line);
     if (!contains(name, ".htm")) continue;
-    shell.run_command("copy " + std::string(trim_blanks(name)) + " htm_out\\ > out_null.list");
+    shell.run_command("copy " + std::string(trim_blanks(name)) + " htm_new\\ > out_null.list");
   }
 }
 
@@ -61,10 +61,34 @@ void remove_work_folder(Shell& shell, const std::string& folder) {
     LineReader listing(files, "dir_01.txt");
     for (std::string line; listing.next(line);) {
       auto host = files.resolve(lower_ascii(line));
-      if (host) files.remove_file(*host);
+      if (host) (void)files.remove_file(*host);
     }
   }
   shell.run_command("rd " + folder);
+}
+
+// The new base takes the place of the published one in one step, once it is
+// complete: a run that ends before leaves the published base as it was.
+// An earlier base under another spelling ("HTM_OUT", on a disk that tells
+// letter case apart) is replaced as well: the base is htm_out.
+void remove_other_spellings_of_output(Shell& shell) {
+  ProgramFolder& folder = shell.folder();
+  auto other_spelling = [](std::string_view name) {
+    return name != "htm_out" && lower_ascii(name) == "htm_out";
+  };
+  for (const FolderEntry& entry : folder.list(folder.root(), other_spelling)) {
+    if (!entry.is_folder) continue;
+    shell.run_command("del /q " + entry.name + "\\*.* > out_null.list");
+    shell.run_command("rd " + entry.name + " > out_null.list");
+  }
+}
+
+void publish_output(Shell& shell) {
+  shell.stop_on_failed_file();
+  ProgramFolder& folder = shell.folder();
+  (void)folder.publish_folder(folder.root() / "htm_new", folder.root() / "htm_out");
+  shell.stop_on_failed_file();
+  remove_other_spellings_of_output(shell);
 }
 
 void show_results(Console& console) {
@@ -86,6 +110,7 @@ void collect_output(const Run& run, Console& console, Shell& shell) {
   prepare_output_folder(shell);
   copy_rendered_pages(shell);
   for (const char* line : copy_generated_pages) shell.run_command(line);
+  publish_output(shell);
   delete_work_files(shell);
   for (const char* folder : work_folders) remove_work_folder(shell, folder);
   console.line("processed 100%");

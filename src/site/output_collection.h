@@ -1,6 +1,6 @@
-// Gathers the document base into htm_out, removes the work files and
-// folders, prints "processed 100%" and the results screen, and ends the run
-// on any key.
+// Gathers the document base into htm_new, puts it in the place of htm_out,
+// removes the work files and folders, prints "processed 100%" and the
+// results screen, and ends the run on any key.
 #pragma once
 
 #include "console/console.h"

@@ -17,7 +17,7 @@ bool is_chunk_file_name(std::string_view name) {
 // as the command line "del /q file_s_*.txt > null.txt" does.
 void clear_chunk_files(ProgramFolder& folder) {
   for (const FolderEntry& entry : folder.list(folder.root(), is_chunk_file_name)) {
-    if (!entry.is_folder) folder.remove_file(folder.root() / host_path(entry.name));
+    if (!entry.is_folder) (void)folder.remove_file(folder.root() / host_path(entry.name));
   }
   LineWriter sink(folder, "null.txt");
 }
@@ -32,14 +32,14 @@ void clear_chunk_files(ProgramFolder& folder) {
   console.line("sort.output$ = " + sort_output);
   console.line("file.name.02$ = " + report.unwritable_file);
   console.line("file.num.02 = " + console_number(0));
-  throw StopRun{};
+  stop_run_failed("The sort could not write " + report.unwritable_file + ".");
 }
 
 }  // namespace
 
 void external_sort(ProgramFolder& folder, Console& console, const std::string& sort_input,
                    const std::string& sort_output) {
-  if (sort_input.empty()) throw StopRun{};
+  if (sort_input.empty()) stop_run_failed("The sort was given no file.");
   clear_chunk_files(folder);
   LineSortReport report = sort_line_file(folder, sort_input, merge_target, external_sort_plan());
   if (!report.unwritable_file.empty()) {
@@ -47,7 +47,7 @@ void external_sort(ProgramFolder& folder, Console& console, const std::string& s
   }
   if (!report.output_in_order) {
     console.line("sort error");
-    throw StopRun{};
+    stop_run_failed("The sort of " + sort_input + " ended out of order.");
   }
-  folder.copy(merge_target, sort_output);
+  (void)folder.copy(merge_target, sort_output);
 }

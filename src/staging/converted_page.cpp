@@ -75,7 +75,7 @@ class TrimmedLineCopier {
 void copy_text_lines(ProgramFolder& folder, std::string_view text_path, LineWriter& out) {
   std::ifstream in;
   auto host = folder.resolve(text_path);
-  if (!host || !folder.open_for_reading(*host, in)) return;
+  if (!host || !folder.open_for_reading(*host, in).ok()) return;
   TrimmedLineCopier copier(out);
   std::vector<char> block(block_size);
   while (in) {

@@ -29,7 +29,7 @@ std::string rename_line(const Rename& rename) {
 void rename_directly(ProgramFolder& folder, const Rename& rename) {
   auto work_folder = folder.resolve(work_folder_name);
   if (!work_folder) return;
-  folder.rename(*work_folder / host_path(rename.from), *work_folder / host_path(rename.to));
+  (void)folder.rename(*work_folder / host_path(rename.from), *work_folder / host_path(rename.to));
 }
 
 void renaming_pass(Shell& shell) {

@@ -19,18 +19,18 @@ constexpr std::string_view second_copy_lines[] = {
     "copy /y htm_in\\*.htm htm_ndx\\htm_in\\ > out_null.txt"};
 constexpr std::string_view old_output_listing_lines[] = {
     "dir /b *.htm* > dir_01.txt", "dir /b *.list > dir_01.txt", "dir /b *.txt > dir_01.txt"};
-constexpr std::string_view output_folder_listing_line = "dir /b htm_out\\*.* > dir_01.txt";
+constexpr std::string_view output_folder_listing_line = "dir /b htm_new\\*.* > dir_01.txt";
 constexpr std::string_view bare_listing_line = "dir /b *. > dir_01.txt";
 constexpr std::string_view bare_listing_file = "dir_01.txt";
 constexpr std::string_view make_folders_lines[] = {"md htm_in > out_null.list",
-                                                   "md htm_out > out_null.list"};
+                                                   "md htm_new > out_null.list"};
 constexpr std::string_view example_address = "www.example.com";
 
 void delete_old_outputs(Shell& shell) {
   for (std::string_view line : old_output_listing_lines) delete_by_listing(shell, line);
-  delete_by_listing(shell, output_folder_listing_line, "htm_out");
-  if (folder_listed(shell, bare_listing_line, bare_listing_file, "htm_out")) {
-    clear_folder(shell, "htm_out");
+  delete_by_listing(shell, output_folder_listing_line, "htm_new");
+  if (folder_listed(shell, bare_listing_line, bare_listing_file, "htm_new")) {
+    clear_folder(shell, "htm_new");
   }
 }
 
@@ -47,18 +47,19 @@ std::string ask_target_address(Console& console) {
                 ") = ");
   console.write("? ");
   std::optional<std::string> typed = console.read_line();
-  if (!typed) throw StopRun{};
+  if (!typed) stop_run_failed("The input ended before the last prompt.");
   console.end_typed_line();
   return first_typed_item(*typed);
 }
 
 // htm_in was confirmed by the work-folder phase, or the run would have ended
-// there; only htm_out is still in question.
+// there; only the folder of the new base (htm_new, published as htm_out) is
+// still in question.
 void confirm_output_folders(Console& console, Shell& shell) {
   run_command_lines(shell, make_folders_lines);
-  if (folders_listed_long(shell, {"htm_out"}).front()) return;
+  if (folders_listed_long(shell, {"htm_new"}).front()) return;
   print_folder_notice(console, 42, "subfolders htm_in, htm_out must be created");
-  ask_any_key_to_end(console);
+  ask_any_key_to_end_after_error(console, "The subfolder htm_out could not be created.");
 }
 
 }  // namespace

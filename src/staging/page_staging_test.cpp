@@ -22,7 +22,8 @@ void seed_earlier_run(ProgramFolderFixture& f) {
   f.write("htm_wrk/b.htm", "page b");
   f.write("htm_in/stale.htm", "stale");
   f.write("htm_ndx/htm_in/stale.htm", "stale");
-  f.write("htm_out/index.htm", "old output");
+  f.write("htm_out/index.htm", "the published base");
+  f.write("htm_new/index.htm", "a new base left unfinished");
   f.write("page_01.htm", "old page");
   f.write("Old.HTML", "old");
   f.write("wrd_01.txt", "old words");
@@ -44,7 +45,8 @@ TEST(PageStaging, StagesPagesClearsOldOutputsAndReadsTheAddress) {
   EXPECT_EQ(f.files_in("htm_in/"), (Lines{"a.htm", "b.htm"}));
   EXPECT_EQ(f.files_in("htm_ndx/htm_in/"), (Lines{"a.htm", "b.htm"}));
   EXPECT_EQ(f.read("htm_ndx/htm_in/b.htm"), "page b");
-  EXPECT_EQ(f.files_in("htm_out/"), Lines{});
+  EXPECT_EQ(f.files_in("htm_new/"), Lines{});
+  EXPECT_EQ(f.files_in("htm_out/"), Lines{"index.htm"});
   Lines top;
   for (const auto& entry : f.tree()) {
     if (entry.find('/') == std::string::npos || entry.find('/') == entry.size() - 1) {
@@ -52,8 +54,8 @@ TEST(PageStaging, StagesPagesClearsOldOutputsAndReadsTheAddress) {
     }
   }
   // Only listing files written after the clean-up stay (dir_01.txt, dir_cur.txt, out_null.list).
-  EXPECT_EQ(top, (Lines{"dir_01.txt", "dir_cur.txt", "htm_in/", "htm_ndx/", "htm_out/", "htm_wrk/",
-                        "out_null.list", "txt_in/", "www.example.com.exe"}));
+  EXPECT_EQ(top, (Lines{"dir_01.txt", "dir_cur.txt", "htm_in/", "htm_ndx/", "htm_new/", "htm_out/",
+                        "htm_wrk/", "out_null.list", "txt_in/", "www.example.com.exe"}));
   EXPECT_EQ(f.read("txt_in/a.txt"), "input");
   EXPECT_EQ(phase_lines(f.console),
             (Lines{"", "./www.example.com.exe", "", std::string(23, '-'), "",
@@ -71,7 +73,7 @@ TEST(PageStaging, EnterAloneGivesNoAddress) {
   f.run.target_address = "unset";
   stage_pages_and_ask_target(f.run, f.console, f.shell);
   EXPECT_EQ(f.run.target_address, "");
-  EXPECT_TRUE(f.exists("htm_out"));
+  EXPECT_TRUE(f.exists("htm_new"));
 }
 
 TEST(PageStaging, EndOfInputAtThePromptEndsTheRun) {

@@ -11,8 +11,10 @@
 
 namespace {
 
-constexpr std::string_view empty_output_lines[] = {"dir > htm_out\\f_01.txt",
-                                                   "del /q htm_out\\*.*"};
+// The new base is built in htm_new; the published htm_out stays as it is
+// until the new one takes its place at the end of the run.
+constexpr std::string_view empty_output_lines[] = {"dir > htm_new\\f_01.txt",
+                                                   "del /q htm_new\\*.*"};
 constexpr std::string_view list_inputs_line = "dir /b  txt_in\\*.txt > txt_file.txt";
 constexpr std::string_view inputs_file = "txt_file.txt";
 constexpr std::string_view bare_listing_line = "dir /b *. > dir_01.txt";
@@ -33,6 +35,8 @@ int count_text_file_names(Shell& shell) {
   LineReader reader(shell.folder(), inputs_file);
   int count = 0;
   for (std::string line; reader.next(line);) count += contains(lower_ascii(line), ".txt") ? 1 : 0;
+  // A listing that could not be written or read counts nothing: say why.
+  shell.stop_on_failed_file();
   return count;
 }
 
@@ -41,6 +45,7 @@ int count_input_lines(Shell& shell) {
   LineReader reader(shell.folder(), counted_inputs_file);
   int count = 0;
   for (std::string line; reader.next(line);) ++count;
+  shell.stop_on_failed_file();
   return count;
 }
 
@@ -62,29 +67,37 @@ void recreate_staging_folder(Console& console, Shell& shell) {
   shell.run_command(make_staging_line);
   if (folder_confirmed(shell, "htm_in")) return;
   print_folder_notice(console, 32, "subfolder htm_in must be created");
-  ask_any_key_to_end(console);
+  ask_any_key_to_end_after_error(console, "The subfolder htm_in could not be created.");
+}
+
+bool input_folder_present(const ProgramFolder& folder) {
+  auto host = folder.resolve("txt_in");
+  return host && folder.is_folder(*host);
+}
+
+[[noreturn]] void end_on_missing_input_folder(Console& console) {
+  print_folder_notice(console, 18, "missing txt_in subfolder");
+  ask_any_key_to_end_after_error(console, "The subfolder txt_in is missing.");
 }
 
 }  // namespace
 
 void prepare_work_folders(Run& run, Console& console, Shell& shell) {
   run_command_lines(shell, empty_output_lines);
+  if (!input_folder_present(shell.folder())) end_on_missing_input_folder(console);
   if (count_text_file_names(shell) == 0) {
     console.line();
     print_folder_notice(console, 28, "Subfolder txt_in is empty");
-    ask_end_on_one(console);
+    ask_end_on_one(console, "The subfolder txt_in holds no .txt file.");
   }
   recreate_staging_folder(console, shell);
   console.line();
   run.input_count = count_input_lines(shell);
-  if (run.input_count == 0) {
-    print_folder_notice(console, 18, "missing txt_in subfolder");
-    ask_any_key_to_end(console);
-  }
+  if (run.input_count == 0) end_on_missing_input_folder(console);
   prepare_work_folder(shell, "txt_wrk", empty_txt_wrk_line, make_txt_wrk_line);
   prepare_work_folder(shell, "htm_wrk", empty_htm_wrk_line, make_htm_wrk_line);
   if (!folder_confirmed(shell, "txt_wrk")) {
     print_folder_notice(console, 28, "Subfolder txt_wrk must be created.");
-    ask_any_key_to_end(console);
+    ask_any_key_to_end_after_error(console, "The subfolder txt_wrk could not be created.");
   }
 }

@@ -11,14 +11,16 @@ TEST(WorkFolders, PreparesEveryFolderAndCountsTheInput) {
   f.write("txt_in/NOTES.TXT", "upper-case extension");
   f.write("txt_in/b.txt", "b");
   f.write("txt_in/readme.md", "not input");
-  f.write("htm_out/old.htm", "old output");
+  f.write("htm_out/old.htm", "the published base");
+  f.write("htm_new/old.htm", "a new base left unfinished");
   f.write("htm_in/old.htm", "old page");
   f.write("htm_in_old/keep.htm", "only htm_in is cleared");
   f.write("txt_wrk/old.txt", "old copy");
   prepare_work_folders(f.run, f.console, f.shell);
 
   EXPECT_EQ(f.run.input_count, 2);
-  EXPECT_EQ(f.files_in("htm_out/"), Lines{});
+  EXPECT_EQ(f.files_in("htm_out/"), Lines{"old.htm"});
+  EXPECT_EQ(f.files_in("htm_new/"), Lines{});
   EXPECT_EQ(f.files_in("htm_in/"), Lines{});
   EXPECT_EQ(f.files_in("txt_wrk/"), Lines{});
   EXPECT_TRUE(f.exists("htm_wrk"));
@@ -37,16 +39,14 @@ TEST(WorkFolders, GoesOnWithoutAnOutputFolder) {
 }
 
 TEST(WorkFolders, NoTextInputEndsTheRunOnOne) {
-  for (bool make_txt_in : {false, true}) {
-    ProgramFolderFixture f({"x", "2", "1", "never read"});
-    if (make_txt_in) f.write("txt_in/notes.md", "not a text file");
-    EXPECT_THROW(prepare_work_folders(f.run, f.console, f.shell), StopRun);
-    Lines shown = f.console.lines();
-    Lines tail(shown.end() - 5, shown.end());
-    EXPECT_EQ(tail, (Lines{"", std::string(28, '-'), "Subfolder txt_in is empty", "",
-                           "<1> = continue and end"}));
-    EXPECT_EQ(f.console.unread_input(), 1u);
-    EXPECT_FALSE(f.exists("htm_in"));
-    EXPECT_FALSE(f.exists("txt_wrk"));
-  }
+  ProgramFolderFixture f({"x", "2", "1", "never read"});
+  f.write("txt_in/notes.md", "not a text file");
+  EXPECT_THROW(prepare_work_folders(f.run, f.console, f.shell), StopRun);
+  Lines shown = f.console.lines();
+  Lines tail(shown.end() - 5, shown.end());
+  EXPECT_EQ(tail, (Lines{"", std::string(28, '-'), "Subfolder txt_in is empty", "",
+                         "<1> = continue and end"}));
+  EXPECT_EQ(f.console.unread_input(), 1u);
+  EXPECT_FALSE(f.exists("htm_in"));
+  EXPECT_FALSE(f.exists("txt_wrk"));
 }

@@ -78,17 +78,20 @@ ProgramRun run_program_in(const TempFolder& folder, const std::string& program_n
   // Answers and output live beside the folder, so that the run sees only its own files.
   fs::path answers_file = folder.path().string() + ".answers";
   fs::path output_file = folder.path().string() + ".out";
+  fs::path errors_file = folder.path().string() + ".err";
   std::ofstream(answers_file, std::ios::binary) << answers;
   std::string command = "cd '" + folder.path().string() + "' && " + program.launcher + " './" +
                         program_name + "' < '" + answers_file.string() + "' > '" +
-                        output_file.string() + "'";
+                        output_file.string() + "' 2> '" + errors_file.string() + "'";
   ProgramRun run;
   int status = std::system(command.c_str());
   run.exit_status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   run.console = file_bytes(output_file);
+  run.errors = file_bytes(errors_file);
   if (!program.launcher.empty()) run.console = as_started_directly(run.console, program_name);
   fs::remove(answers_file);
   fs::remove(output_file);
+  fs::remove(errors_file);
   return run;
 }
 

@@ -13,6 +13,7 @@
 struct ProgramRun {
   int exit_status = -1;
   std::string console;  // raw bytes written to standard output
+  std::string errors;   // raw bytes written to standard error
   std::vector<std::string> console_lines() const;  // cut at CR LF, a form feed as "<CLS>"
 };
 

@@ -53,29 +53,42 @@ TEST(RepeatedRun, SecondRunLeavesOnlyItsOwnDocumentBase) {
   EXPECT_EQ(folder_bytes(folder.path() / "txt_in"), inputs);
 }
 
-TEST(EarlyExitRun, InputFolderMissingOrWithoutTextFilesEndsWithNotice) {
+TEST(EarlyExitRun, InputFolderWithoutTextFilesEndsWithNotice) {
   const std::vector<std::string> notice = {"= ", "= ----------------------------",
                                            "= Subfolder txt_in is empty", "= ",
                                            "= <1> = continue and end"};
-  for (bool with_folder : {false, true}) {
+  TempFolder folder;
+  folder.write("txt_in/readme.md", "not a text file\n");
+  folder.write("txt_in/data.csv", "a,b\n");
+  auto inputs = folder_bytes(folder.path() / "txt_in");
+  ProgramRun run = run_program_in(folder, program, "1\n1\n1\n1\n");
+  auto lines = run.console_lines();
+  EXPECT_EQ(run.exit_status, 1);
+  EXPECT_EQ(match_console(lines, notice), "");
+  EXPECT_EQ(lines.back(), "<1> = continue and end");
+  EXPECT_EQ(folders_in(folder.path()), std::vector<std::string>{"txt_in/"});
+  EXPECT_EQ(folder_bytes(folder.path() / "txt_in"), inputs);
+}
+
+TEST(EarlyExitRun, InputFolderMissingOrAFileEndsWithTheMissingFolderNotice) {
+  const std::vector<std::string> notice = {"= ------------------", "= missing txt_in subfolder",
+                                           "= ", "= <...> any key to continue and end"};
+  for (bool as_file : {false, true}) {
     TempFolder folder;
-    if (with_folder) {
-      folder.write("txt_in/readme.md", "not a text file\n");
-      folder.write("txt_in/data.csv", "a,b\n");
-    }
-    auto inputs = folder_bytes(folder.path() / "txt_in");
+    if (as_file) folder.write("txt_in", "a file, not a folder\n");
     ProgramRun run = run_program_in(folder, program, "1\n1\n1\n1\n");
     auto lines = run.console_lines();
-    EXPECT_EQ(run.exit_status, 0) << with_folder;
-    EXPECT_EQ(match_console(lines, notice), "") << with_folder;
-    EXPECT_EQ(lines.back(), "<1> = continue and end") << with_folder;
-    EXPECT_EQ(folders_in(folder.path()),
-              with_folder ? std::vector<std::string>{"txt_in/"} : std::vector<std::string>{});
-    EXPECT_EQ(folder_bytes(folder.path() / "txt_in"), inputs) << with_folder;
+    EXPECT_EQ(run.exit_status, 1) << as_file;
+    EXPECT_EQ(match_console(lines, notice), "") << as_file;
+    EXPECT_NE(run.errors.find("The subfolder txt_in is missing."), std::string::npos) << as_file;
+    EXPECT_EQ(folders_in(folder.path()), std::vector<std::string>{}) << as_file;
+    if (as_file) {
+      EXPECT_EQ(folder.read("txt_in"), "a file, not a folder\n");
+    }
   }
 }
 
-TEST(EarlyExitRun, DecliningTheFileCountEndsWithTheOutputFolderEmptied) {
+TEST(EarlyExitRun, DecliningTheFileCountLeavesThePublishedBaseAsItWas) {
   TempFolder folder;
   folder.write("txt_in/a.txt", "some words here\n");
   folder.write("htm_out/old.htm", "<p>an earlier run</p>\n");
@@ -86,8 +99,8 @@ TEST(EarlyExitRun, DecliningTheFileCountEndsWithTheOutputFolderEmptied) {
   EXPECT_EQ(match_console(lines, {"= number of files = 1", "= ", "= <1> continue", "= <2> end"}), "");
   EXPECT_EQ(lines.back(), "<2> end");
   EXPECT_FALSE(has_line(lines, "The program enables targeted search."));
-  EXPECT_TRUE(folder.exists("htm_out"));
-  EXPECT_EQ(folder_bytes(folder.path() / "htm_out"), (std::map<std::string, std::string>{}));
+  EXPECT_EQ(folder_bytes(folder.path() / "htm_out"),
+            (std::map<std::string, std::string>{{"old.htm", "<p>an earlier run</p>\n"}}));
   EXPECT_EQ(folder_bytes(folder.path() / "txt_in"), inputs);
 }
 
@@ -97,7 +110,8 @@ TEST(EarlyExitRun, ClosedInputAtTheAddressPromptEndsThere) {
   auto inputs = folder_bytes(folder.path() / "txt_in");
   ProgramRun run = run_program_in(folder, program, "1\n1\n1\n1\n");
   auto lines = run.console_lines();
-  EXPECT_EQ(run.exit_status, 0);
+  EXPECT_EQ(run.exit_status, 1);
+  EXPECT_NE(run.errors.find("The input ended before the last prompt."), std::string::npos);
   EXPECT_EQ(lines.back().rfind("web address for destination search (example: ", 0), 0u) << lines.back();
   EXPECT_FALSE(has_line(lines, "processed 1%"));
   EXPECT_EQ(folder_bytes(folder.path() / "txt_in"), inputs);

@@ -15,7 +15,8 @@ TEST(StartUpRun, NameWithoutAddressShowsRenameNoticeAndLeavesTheFolder) {
   folder.write("txt_in/a.txt", "some words here\n");
   folder.write("notes.txt", "mine\n");
   ProgramRun run = run_program_in(folder, "indexer.exe", "2\n1\n");
-  EXPECT_EQ(run.exit_status, 0);
+  EXPECT_EQ(run.exit_status, 1);
+  EXPECT_NE(run.errors.find("must be named after a web site"), std::string::npos) << run.errors;
   EXPECT_TRUE(has_line(run, "BE CAREFUL AND COPY AND RENAME THE PROGRAM ACCORDING TO THE INSTRUCTIONS!"));
   EXPECT_EQ(top_level_names(folder.path()),
             (std::vector<std::string>{"indexer.exe", "notes.txt", "txt_in/"}));
@@ -30,11 +31,14 @@ TEST(StartUpRun, DecliningTheTermsEndsBeforeAnyToolCheck) {
   EXPECT_EQ(top_level_names(folder.path()), std::vector<std::string>{"www.example.com.exe"});
 }
 
-TEST(StartUpRun, ClosedInputAtAnyPromptEndsAtOnce) {
+TEST(StartUpRun, ClosedInputAtAnyPromptEndsAtOnceAndSaysSo) {
   for (const char* answers : {"", "1\n", "1\n1\n", "1\n1\n1\n"}) {
     TempFolder folder;
+    folder.write("txt_in/a.txt", "some words here\n");
     ProgramRun run = run_program_in(folder, "www.example.com.exe", answers);
-    EXPECT_EQ(run.exit_status, 0) << answers;
+    EXPECT_EQ(run.exit_status, 1) << answers;
+    EXPECT_NE(run.errors.find("The input ended before the last prompt."), std::string::npos)
+        << answers;
   }
 }
 
@@ -53,7 +57,8 @@ TEST(StartUpRun, AcceptingRunsTheToolChecks) {
 TEST(StartUpRun, ProgramWithoutExeEndingFailsTheFindCheck) {
   TempFolder folder;
   ProgramRun run = run_program_in(folder, "www.example.com", "1\n1\n1\n1\n");
-  EXPECT_EQ(run.exit_status, 0);
+  EXPECT_EQ(run.exit_status, 1);
+  EXPECT_NE(run.errors.find("The check of find failed."), std::string::npos) << run.errors;
   EXPECT_TRUE(has_line(run, "Checking for find.exe!"));
   EXPECT_EQ(run.console_lines().back(), "<1> = continue and end");
 }

@@ -118,7 +118,7 @@ TEST(TerminalPrompt, CtrlCAtAPromptRestoresTheTerminal) {
   TerminalRun run(folder);
   ASSERT_TRUE(run.wait_for("<2> no, end"));
   run.send("\x03");
-  EXPECT_EQ(run.wait_exit(), 0);
+  EXPECT_EQ(run.wait_exit(), 130);
   EXPECT_TRUE(is_sane(run.settings()));
 }
 

@@ -1,0 +1,20 @@
+#include "files/folder_exchange.h"
+
+namespace fs = std::filesystem;
+
+fs::path aside_name(const fs::path& a) {
+  fs::path aside = a;
+  aside += "~";
+  return aside;
+}
+
+void finish_interrupted_exchange(const fs::path& a, const fs::path& b) {
+  fs::path aside = aside_name(a);
+  std::error_code ec;
+  if (!fs::is_directory(fs::symlink_status(aside, ec))) return;
+  if (!fs::exists(fs::symlink_status(b, ec))) {
+    fs::rename(aside, b, ec);
+  } else {
+    fs::remove_all(aside, ec);
+  }
+}

@@ -1,0 +1,36 @@
+#include "files/folder_exchange.h"
+
+#include <fcntl.h>
+
+#include <cerrno>
+#include <cstdio>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+#ifdef RENAME_EXCHANGE
+int exchange_in_one_step(const fs::path& a, const fs::path& b) {
+  return renameat2(AT_FDCWD, a.c_str(), AT_FDCWD, b.c_str(), RENAME_EXCHANGE) == 0 ? 0 : errno;
+}
+#else
+int exchange_in_one_step(const fs::path&, const fs::path&) { return ENOSYS; }
+#endif
+
+std::error_code exchange_by_renames(const fs::path& a, const fs::path& b) {
+  fs::path aside = aside_name(a);
+  std::error_code ec;
+  fs::rename(a, aside, ec);
+  if (!ec) fs::rename(b, a, ec);
+  if (!ec) fs::rename(aside, b, ec);
+  return ec;
+}
+
+}  // namespace
+
+// Systems and disks without the one-step exchange answer ENOSYS or EINVAL.
+std::error_code exchange_folders(const fs::path& a, const fs::path& b) {
+  int error = exchange_in_one_step(a, b);
+  if (error == ENOSYS || error == EINVAL) return exchange_by_renames(a, b);
+  return std::error_code(error, std::generic_category());
+}
