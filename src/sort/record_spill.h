@@ -13,6 +13,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "files/file_result.h"
 #include "files/program_folder.h"
 
 // The files of one spill folder of the program folder. The folder is made at
@@ -28,6 +29,15 @@ class SpillFiles {
 
   // Host path of a new file of the folder.
   std::filesystem::path next_file();
+  // Notes a write to `file` that failed, or a read that could not get all of
+  // it, as the folder's failure, which the run checks after the phase.
+  void check_written(std::ofstream& out, const std::filesystem::path& file) {
+    out.close();
+    if (out.fail()) (void)folder_.note(FileResult::from_last_error(), "write", file);
+  }
+  void check_read(const std::ifstream& in, const std::filesystem::path& file) {
+    if (!in.is_open() || in.bad()) (void)folder_.note(FileResult::from_last_error(), "read", file);
+  }
   // Removes one file made by next_file.
   void remove(const std::filesystem::path& file) { (void)folder_.remove_file(file); }
   // Removes the folder and every file in it; nothing when there is none.
@@ -80,7 +90,7 @@ class RecordSpool {
 
   // Ends the adding; then for_each may run on several threads at once.
   void finish() {
-    if (file_) file_->close();
+    if (file_) spill_.check_written(*file_, path_);
   }
 
   // Calls each(record) for every record in the order added; after finish.
@@ -108,6 +118,7 @@ class RecordSpool {
     while (record_spill::read_records(in, batch)) {
       for (const Record& record : batch) each(record);
     }
+    spill_.check_read(in, path_);
   }
 
   SpillFiles& spill_;
@@ -167,6 +178,7 @@ class RecordSorter {
     runs_.push_back(spill_.next_file());
     std::ofstream out(runs_.back(), std::ios::binary);
     record_spill::write_records(out, held_);
+    spill_.check_written(out, runs_.back());
     held_.clear();
   }
 
@@ -189,6 +201,7 @@ class RecordSorter {
       };
       merge_runs(first, write);
       record_spill::write_records(out, batch);
+      spill_.check_written(out, runs_.back());
     }
     for (const auto& run : first) spill_.remove(run);
   }
@@ -205,6 +218,7 @@ class RecordSorter {
     std::priority_queue<std::size_t, std::vector<std::size_t>, decltype(later)> heads(later);
     for (std::size_t i = 0; i < runs.size(); ++i) {
       readers[i].in.open(runs[i], std::ios::binary);
+      spill_.check_read(readers[i].in, runs[i]);
       if (record_spill::read_records(readers[i].in, readers[i].batch)) heads.push(i);
     }
     while (!heads.empty()) {
