@@ -1,6 +1,9 @@
 #include "program/run_sequence.h"
 
 #include <future>
+#include <optional>
+#include <string>
+#include <string_view>
 
 #include "params/parameters.h"
 #include "params/promotional_page.h"
@@ -45,6 +48,37 @@ void run_phase(Shell& shell, Phase&& phase) {
   shell.stop_on_failed_file();
 }
 
+// Keeps the lines a step writes while it runs beside others, to show them
+// in their place once it is done. Such a step reads no key.
+class DeferredConsole : public Console {
+ public:
+  void write(std::string_view text) override { text_ += text; }
+  KeyPress read_key() override { return {KeyPress::Kind::end_of_input, {}}; }
+  std::optional<std::string> read_line() override { return std::nullopt; }
+  void end_typed_line() override {}
+  void clear_screen() override {}
+  void wait_between_polls() override {}
+
+  void show_on(Console& console) const { console.write(text_); }
+
+ private:
+  std::string text_;
+};
+
+// The index page reads only the lists of the page groups and writes files of
+// its own, so it is written beside the group loop; its progress lines follow
+// the loop as they would.
+void run_group_loop_and_index_page(const Run& run, Console& console, Shell& shell,
+                                   const Clock& clock) {
+  DeferredConsole index_console;
+  auto index_page = std::async(std::launch::async,
+                               [&] { write_index_page(run, index_console, shell.folder(), clock); });
+  run_group_loop(run, shell, clock);
+  index_page.get();
+  index_console.show_on(console);
+  shell.stop_on_failed_file();
+}
+
 }  // namespace
 
 void run_program(Run& run, Console& console, Shell& shell, const Clock& clock) {
@@ -61,12 +95,13 @@ void run_program(Run& run, Console& console, Shell& shell, const Clock& clock) {
   run_phase(shell, [&] { write_promotional_page(run, shell); });
 
   run_phase(shell, [&] { prepare_pages(run, console, shell); });
-  run_phase(shell, [&] { extract_words(console, shell); });
-  run_phase(shell, [&] { build_word_lists(console, shell); });
-  run_phase(shell, [&] { build_page_groups(run, console, shell); });
+  {
+    WordStore words(shell.folder(), run.occurrence_budget);
+    run_phase(shell, [&] { extract_words(console, shell, words); });
+    run_phase(shell, [&] { build_word_lists(console, words); });
+    run_phase(shell, [&] { build_page_groups(run, console, shell, words); });
+  }
 
-  run_group_loop(run, shell, clock);
-
-  run_phase(shell, [&] { write_index_page(run, console, shell, clock); });
+  run_group_loop_and_index_page(run, console, shell, clock);
   collect_output(run, console, shell);
 }

@@ -1,10 +1,8 @@
-// Gives every word its id and every occurrence its number, and orders the
-// occurrences ("wrd_01_01.txt" to "wrd_06.txt"). Prints "processed 20%" and
-// "processed 30%".
+// Gives every word its id, which orders the lists by word id. Prints
+// "processed 20%" and "processed 30%".
 #pragma once
 
 #include "console/console.h"
-#include "run/run.h"
-#include "shell/shell.h"
+#include "words/word_store.h"
 
-void build_word_lists(Console& console, Shell& shell);
+void build_word_lists(Console& console, WordStore& store);
