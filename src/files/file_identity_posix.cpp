@@ -14,3 +14,10 @@ bool same_stored_file(const fs::path& a, const fs::path& b) {
   bool same = fs::equivalent(a, b, ec);
   return !ec && same;
 }
+
+std::optional<fs::path> running_program_file() {
+  std::error_code ec;
+  fs::path file = fs::read_symlink("/proc/self/exe", ec);
+  if (ec) return std::nullopt;
+  return file;
+}

@@ -1,5 +1,7 @@
 #include <windows.h>
 
+#include <string>
+
 #include "files/file_identity.h"
 
 namespace fs = std::filesystem;
@@ -32,4 +34,12 @@ bool same_stored_file(const fs::path& a, const fs::path& b) {
   return first && second && first->dwVolumeSerialNumber == second->dwVolumeSerialNumber &&
          first->nFileIndexHigh == second->nFileIndexHigh &&
          first->nFileIndexLow == second->nFileIndexLow;
+}
+
+std::optional<fs::path> running_program_file() {
+  std::wstring name(32768, L'\0');
+  DWORD size = GetModuleFileNameW(nullptr, name.data(), static_cast<DWORD>(name.size()));
+  if (size == 0 || size >= name.size()) return std::nullopt;
+  name.resize(size);
+  return fs::path(name);
 }

@@ -49,7 +49,7 @@ std::string host_text(const fs::path& path) {
 
 fs::path host_path(std::string_view utf8) { return fs::u8path(utf8.begin(), utf8.end()); }
 
-ProgramFolder::ProgramFolder(const fs::path& root) {
+ProgramFolder::ProgramFolder(const fs::path& root) : own_program_(running_program_file()) {
   std::error_code ec;
   root_ = fs::weakly_canonical(fs::absolute(root, ec), ec);
   for (const auto& part : root_) {
@@ -261,6 +261,7 @@ FileResult ProgramFolder::finish_writing(const fs::path& host, std::ofstream& st
 
 FileResult ProgramFolder::remove_file(const fs::path& host) {
   if (!is_file(host)) return FileResult::missing();
+  if (is_own_program(host)) return FileResult::failure("It is the running program");
   std::error_code ec;
   fs::remove(host, ec);
   if (ec) return FileResult::from(ec);
@@ -339,10 +340,25 @@ FileResult ProgramFolder::copy_file(const fs::path& from, const fs::path& to) {
     return FileResult::failure("The file cannot be copied onto itself");
   }
   fs::remove(to, ec);
+  // A file of the user's is copied byte by byte into a new file of the
+  // program's own: no shared storage, and no read-only mark carried over that
+  // would keep the clean-up from deleting the copy on Windows.
+  if (is_user_input(from)) return copy_bytes(from, to);
   fs::create_hard_link(from, to, ec);
   if (ec) return copy_bytes(from, to);
   note_added(to);
   return FileResult::done();
+}
+
+bool ProgramFolder::is_user_input(const fs::path& host) const {
+  fs::path below_root = host.lexically_normal().lexically_relative(root_);
+  return !below_root.empty() && lower_ascii(host_text(*below_root.begin())) == "txt_in";
+}
+
+// The name is compared first: only a file of that name can be the program.
+bool ProgramFolder::is_own_program(const fs::path& host) const {
+  return own_program_ && host.filename() == own_program_->filename() &&
+         same_stored_file(host, *own_program_);
 }
 
 FileResult ProgramFolder::copy_bytes(const fs::path& from, const fs::path& to) {
@@ -352,8 +368,12 @@ FileResult ProgramFolder::copy_bytes(const fs::path& from, const fs::path& to) {
   if (opened.ok()) opened = open_for_writing(to, out, false);
   if (!opened.ok()) return opened;
   std::vector<char> buffer(1 << 16);
+  errno = 0;
   while (in.read(buffer.data(), static_cast<std::streamsize>(buffer.size())) || in.gcount() > 0) {
-    out.write(buffer.data(), in.gcount());
+    // The system's reason is taken at once: later calls may overwrite it.
+    if (!out.write(buffer.data(), in.gcount())) {
+      return note(FileResult::from_last_error(), "write", to);
+    }
   }
   if (in.bad()) return note(FileResult::from_last_error(), "read", from);
   return finish_writing(to, out);

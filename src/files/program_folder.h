@@ -18,6 +18,7 @@
 // first one. The operations are virtual so that a test twin can fail them.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -31,6 +32,10 @@
 #include <vector>
 
 #include "files/file_result.h"
+
+// The most bytes one name of a folder entry may hold on the usual file
+// systems; a longer name cannot be made.
+constexpr std::size_t longest_name_bytes = 255;
 
 struct FolderEntry {
   std::string name;
@@ -80,15 +85,20 @@ class ProgramFolder {
   // Hands the bytes written to `stream` (opened by open_for_writing) to the
   // system and closes it; a write that failed before shows here too.
   virtual FileResult finish_writing(const std::filesystem::path& host, std::ofstream& stream);
+  // Never removes the running program's own file (as Windows refuses to),
+  // whatever pattern of a clean-up its name matches.
   virtual FileResult remove_file(const std::filesystem::path& host);
   virtual FileResult make_folder(const std::filesystem::path& host);
   virtual FileResult remove_folder(const std::filesystem::path& host);
   virtual FileResult rename(const std::filesystem::path& from, const std::filesystem::path& to);
-  // The copy shares the source's storage (a hard link) where the disk allows
-  // it, else the bytes are copied. Either way the two names read the same
-  // bytes and change apart: every write here first gives a name that shares
-  // its storage a file of its own (see detach).
+  // The copy of a work file shares the source's storage (a hard link) where
+  // the disk allows it, else the bytes are copied. Either way the two names
+  // read the same bytes and change apart: every write here first gives a name
+  // that shares its storage a file of its own (see detach). A file of txt_in,
+  // the user's, is always copied: no edit of a leftover copy may reach it.
   virtual FileResult copy_file(const std::filesystem::path& from, const std::filesystem::path& to);
+  // Whether `host` is the running program's own file.
+  bool is_own_program(const std::filesystem::path& host) const;
 
   // Puts the finished folder `fresh` in the place of the folder `published`
   // in one step where the system can (see exchange_folders), then removes
@@ -132,6 +142,7 @@ class ProgramFolder {
   // False when that fails or when `host` is a folder.
   FileResult detach(const std::filesystem::path& host, bool keep_content);
   FileResult copy_bytes(const std::filesystem::path& from, const std::filesystem::path& to);
+  bool is_user_input(const std::filesystem::path& host) const;
   bool distinct_entries(const std::filesystem::path& a, const std::filesystem::path& b) const;
   std::optional<std::string> find_name(const std::filesystem::path& folder,
                                        const std::string& name) const;
@@ -143,6 +154,7 @@ class ProgramFolder {
 
   std::filesystem::path root_;
   std::vector<std::string> root_components_;
+  std::optional<std::filesystem::path> own_program_;
   // Guards indexes_; held only while an index is read or changed.
   mutable std::mutex indexes_mutex_;
   mutable std::map<std::filesystem::path, NameIndex> indexes_;

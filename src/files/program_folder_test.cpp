@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "files/file_identity.h"
 #include "files/folder_lock.h"
 #include "files/text.h"
 #include "test_support/program_folder_fixture.h"
@@ -172,4 +173,35 @@ TEST(FolderLock, OneHolderAtATimeAndFreeAgainWhenItEnds) {
   FolderLock again(temp.path(), program);
   EXPECT_TRUE(again.held());
   EXPECT_EQ(temp.tree(), std::vector<std::string>{"www.example.com.exe"});
+}
+
+// Work files may share storage; a file of the user's txt_in never does.
+TEST(ProgramFolder, CopiesOutOfTheInputFolderShareNoStorage) {
+  TempFolder temp;
+  temp.write("TXT_IN/a.txt", "user text");
+  temp.write("work.txt", "work");
+  ProgramFolder folder(temp.path());
+  ASSERT_TRUE(folder.copy("txt_in\\a.txt", "copy.txt").ok());
+  ASSERT_TRUE(folder.copy("work.txt", "work_copy.txt").ok());
+  EXPECT_EQ(stored_file_names(temp.path() / "TXT_IN" / "a.txt"), 1u);
+  EXPECT_EQ(stored_file_names(temp.path() / "copy.txt"), 1u);
+  EXPECT_EQ(temp.read("copy.txt"), "user text");
+  EXPECT_TRUE(same_stored_file(temp.path() / "work.txt", temp.path() / "work_copy.txt"));
+}
+
+// A second name of the running program's file, under the program's own name,
+// stands for the program here: removing it must fail, as on Windows.
+TEST(ProgramFolder, NeverRemovesTheRunningProgram) {
+  auto program = running_program_file();
+  ASSERT_TRUE(program);
+  TempFolder temp;
+  std::error_code ec;
+  std::filesystem::create_hard_link(*program, temp.path() / program->filename(), ec);
+  if (ec) GTEST_SKIP() << "no hard link to the test program here: " << ec.message();
+  temp.write("other.htm", "work");
+  ProgramFolder folder(temp.path());
+  EXPECT_TRUE(folder.is_own_program(temp.path() / program->filename()));
+  EXPECT_FALSE(folder.remove_file(temp.path() / program->filename()).ok());
+  EXPECT_TRUE(folder.remove_file(temp.path() / "other.htm").ok());
+  EXPECT_EQ(temp.tree(), (std::vector<std::string>{program->filename().string()}));
 }

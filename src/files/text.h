@@ -30,6 +30,10 @@ bool contains_ignoring_case(std::string_view text, std::string_view lower_part);
 bool starts_with(std::string_view text, std::string_view prefix);
 bool ends_with(std::string_view text, std::string_view suffix);
 
+// The length of the longest start of `text` of at most `size` bytes that ends
+// between two UTF-8 characters (a name cut there stays valid UTF-8).
+std::size_t utf8_boundary_at_most(std::string_view text, std::size_t size);
+
 // Right-aligns text in a field of `width` characters, padded with blanks on
 // the left; longer text is kept whole.
 std::string right_align(std::string_view text, std::size_t width);

@@ -22,11 +22,10 @@ void RunProgress::start_step(std::string name) {
   if (ticker_.joinable()) draw_line();
 }
 
-void RunProgress::reached(int percent) {
+void RunProgress::write(std::string_view text) {
   std::lock_guard<std::mutex> lock(mutex_);
   clear_line();
-  if (percent == 1) console_.line();
-  console_.line("processed " + std::to_string(percent) + "%");
+  console_.write(text);
 }
 
 void RunProgress::pages_done(long long done, long long total) {

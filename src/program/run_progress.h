@@ -1,8 +1,9 @@
-// How the run shows its advance: the fixed lines "processed N%" (a blank line
-// before the first), and on a terminal one more line, rewritten in place a
-// few times a second, with the current step, its pages done of the total and
-// the seconds since the indexing began. Off a terminal nothing else is
-// printed. The live line is cleared before every other line and at the end.
+// How the run shows its advance. The phases' own lines ("processed N%") pass
+// through it to the console; on a terminal it adds one line, rewritten in
+// place a few times a second, with the current step, its pages done of the
+// total where known, and the seconds since the indexing began. The live line
+// is erased before every other output and at the end; off a terminal nothing
+// is added.
 #pragma once
 
 #include <chrono>
@@ -12,18 +13,25 @@
 #include <thread>
 
 #include "console/console.h"
-#include "console/progress.h"
 
-class RunProgress : public Progress {
+class RunProgress : public Console {
  public:
   explicit RunProgress(Console& console);
   ~RunProgress() override;
 
+  void write(std::string_view text) override;
+  KeyPress read_key() override { return console_.read_key(); }
+  std::optional<std::string> read_line() override { return console_.read_line(); }
+  void end_typed_line() override { console_.end_typed_line(); }
+  void clear_screen() override { console_.clear_screen(); }
+  void wait_between_polls() override { console_.wait_between_polls(); }
+  bool output_is_terminal() const override { return console_.output_is_terminal(); }
+
   // A new step; its page count comes with its first pages_done.
   void start_step(std::string name);
-  void reached(int percent) override;
-  void pages_done(long long done, long long total) override;
-  // Clears the live line and stops it.
+  // `done` of `total` pages of the current step are finished.
+  void pages_done(long long done, long long total);
+  // Erases the live line and stops it.
   void finish();
   double elapsed_seconds() const;
 

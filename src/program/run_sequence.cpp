@@ -1,6 +1,9 @@
 #include "program/run_sequence.h"
 
 #include <future>
+#include <optional>
+#include <string>
+#include <string_view>
 
 #include "console/key_prompt.h"
 #include "params/parameters.h"
@@ -27,7 +30,7 @@ namespace {
 
 // Each group pass renders the group's pages and writes its site pages. The
 // two share no file, so the site pages are written on a thread of their own.
-void run_group_loop(const Run& run, Progress& progress, Shell& shell, const Clock& clock) {
+void run_group_loop(const Run& run, RunProgress& progress, Shell& shell, const Clock& clock) {
   if (run.group_count > 0) prepare_rendering(shell);
   SiteState site;
   long long rendered = 0;
@@ -50,32 +53,59 @@ void run_phase(Shell& shell, Phase&& phase) {
   shell.stop_on_failed_file();
 }
 
-// The phases from the page list to the output collection, with their progress.
+// Keeps the lines a step writes while it runs beside others, to show them
+// in their place once it is done. Such a step reads no key.
+class DeferredConsole : public Console {
+ public:
+  void write(std::string_view text) override { text_ += text; }
+  KeyPress read_key() override { return {KeyPress::Kind::end_of_input, {}}; }
+  std::optional<std::string> read_line() override { return std::nullopt; }
+  void end_typed_line() override {}
+  void clear_screen() override {}
+  void wait_between_polls() override {}
+
+  void show_on(Console& console) const { console.write(text_); }
+
+ private:
+  std::string text_;
+};
+
+// The index page reads only the lists of the page groups and writes files of
+// its own, so it is written beside the group loop; its progress lines follow
+// the loop as they would.
+void run_group_loop_and_index_page(const Run& run, RunProgress& progress, Shell& shell,
+                                   const Clock& clock) {
+  DeferredConsole index_console;
+  auto index_page = std::async(std::launch::async,
+                               [&] { write_index_page(run, index_console, shell.folder(), clock); });
+  run_group_loop(run, progress, shell, clock);
+  index_page.get();
+  index_console.show_on(progress);
+  shell.stop_on_failed_file();
+}
+
+// The phases from the page list to the output collection, their lines
+// passing through the progress.
 void build_document_base(Run& run, RunProgress& progress, Shell& shell, const Clock& clock) {
   progress.start_step("preparing pages");
   run_phase(shell, [&] { prepare_pages(run, progress, shell); });
-  progress.reached(1);
-  progress.start_step("cutting pages into words");
-  run_phase(shell, [&] { extract_words(progress, shell); });
-  progress.reached(10);
-  progress.start_step("sorting words");
-  WordCounts words;
-  run_phase(shell, [&] { words = build_word_lists(progress, shell); });
-  run.word_count = words.words;
-  run.distinct_word_count = words.distinct_words;
-  progress.reached(30);
-  progress.start_step("forming page groups");
-  run_phase(shell, [&] { build_page_groups(run, progress, shell); });
-  progress.reached(50);
+  {
+    WordStore words(shell.folder(), run.occurrence_budget);
+    progress.start_step("cutting pages into words");
+    run_phase(shell, [&] { extract_words(progress, shell, words); });
+    progress.start_step("sorting words");
+    run_phase(shell, [&] { build_word_lists(progress, words); });
+    run.page_count = static_cast<long long>(words.pages.size());
+    run.word_count = static_cast<long long>(words.words.all_records());
+    run.distinct_word_count = static_cast<long long>(words.words.distinct_words());
+    progress.start_step("forming page groups");
+    run_phase(shell, [&] { build_page_groups(run, progress, shell, words); });
+  }
   progress.start_step("rendering pages");
-  run_group_loop(run, progress, shell, clock);
-  progress.reached(60);
-  progress.start_step("writing the index page");
-  run_phase(shell, [&] { write_index_page(run, progress, shell, clock); });
-  progress.reached(90);
+  run_group_loop_and_index_page(run, progress, shell, clock);
   progress.start_step("collecting htm_out");
-  collect_output(shell);
-  progress.reached(100);
+  collect_output(run, shell);
+  progress.line("processed 100%");
   progress.finish();
 }
 

@@ -29,7 +29,8 @@ const Fault faults[] = {
     {Operation::write, "htm_wrk", "Cannot write htm_wrk"},               // conversion
     {Operation::copy, "htm_in", "Cannot write htm_in"},                  // staging
     {Operation::close, "f_promote", "Cannot write f_promote"},           // promotional page
-    {Operation::write, "wrd_05.txt", "Cannot write wrd_05.txt"},         // word lists
+    {Operation::write, "wrd_12_1.txt", "Cannot write wrd_12_1.txt"},     // page groups
+    {Operation::close, "wrd_16.txt", "Cannot write wrd_16.txt"},         // page groups
     {Operation::close, "s_1.htm", "Cannot write s_1.htm"},               // group site pages
     {Operation::write, "page_02_02.htm", "Cannot write page_02_02.htm"}, // rendering
     {Operation::close, "index.htm", "Cannot write index.htm"},           // index page

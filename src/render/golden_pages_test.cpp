@@ -3,6 +3,7 @@
 // again and expects the very same bytes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -92,6 +93,19 @@ RebuiltPage unrender(const std::string& page, const Lines& lines) {
   return rebuilt;
 }
 
+// Adds to each record of one page the number of its word's last occurrence
+// there (0 for a word without link lists).
+void add_last_on_page(Lines& records) {
+  std::map<std::string, long long> last;
+  for (const std::string& record : records) {
+    std::vector<std::string> f = parse_record(record);
+    if (!f[5].empty()) last[f[4]] = std::max(last[f[4]], std::stoll(f[5]));
+  }
+  for (std::string& record : records) {
+    append_record(record += ",", {std::to_string(last[parse_record(record)[4]])});
+  }
+}
+
 std::string crlf_joined(const Lines& lines) {
   std::string bytes;
   for (const std::string& line : lines) bytes += line + "\r\n";
@@ -112,6 +126,7 @@ void expect_run_renders_again(const std::string& run) {
   Lines sorted;
   for (const auto& [name, bytes] : expected) {
     RebuiltPage page = unrender(name, crlf_lines(bytes));
+    add_last_on_page(page.records);
     tmp.write(name, crlf_joined(page.prepared));
     Lines& list = lists[page.group];
     list.insert(list.end(), page.records.begin(), page.records.end());

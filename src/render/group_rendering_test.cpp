@@ -29,7 +29,7 @@ class GroupRendering : public ::testing::Test {
   }
 
   static std::string record(const std::string& page) {
-    return format_record({page, "         3", "     5", "alpha", "id00000001", "1", ""});
+    return format_record({page, "         3", "     5", "alpha", "id00000001", "1", "", "1"});
   }
 
   TempFolder tmp_;

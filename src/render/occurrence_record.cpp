@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "files/quoted_record.h"
+#include "worklists/word_list_records.h"
 #include "files/text.h"
 #include "worklists/work_names.h"
 
@@ -19,16 +19,17 @@ long long field_number(std::string_view field) {
 }  // namespace
 
 bool OccurrenceParser::parse(const std::string& line, OccurrenceRecord& record) {
-  parse_record(line, fields_);
-  if (fields_.size() < 6 || fields_[0].empty()) return false;
-  record.page = fields_[0];
-  record.line = field_number(fields_[1]);
-  record.pos = field_number(fields_[2]);
-  record.word = fields_[3];
-  record.id = fields_[4];
-  record.number = field_number(fields_[5]);
-  record.next_page = fields_.size() > 6 ? fields_[6] : std::string_view();
+  PageOrderRecord read = read_page_order_record(line, fields_);
+  if (fields_.size() < 6 || read.page.empty()) return false;
+  record.page = read.page;
+  record.line = field_number(read.line);
+  record.pos = field_number(read.pos);
+  record.word = read.word;
+  record.id = read.id;
+  record.number = field_number(read.number);
+  record.next_page = read.next_page;
+  record.last_on_page = field_number(read.last_on_page);
   return true;
 }
 
-std::string occurrence_list_name(int group) { return numbered_list_name("wrd_24_", group); }
+std::string occurrence_list_name(int group) { return next_page_list_name(group); }

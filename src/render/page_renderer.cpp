@@ -1,7 +1,6 @@
 #include "render/page_renderer.h"
 
 #include <memory>
-#include <optional>
 
 #include "files/line_file.h"
 #include "render/body_line.h"
@@ -9,12 +8,10 @@
 #include "render/navigation.h"
 #include "render/occurrence_record.h"
 #include "render/page_files.h"
-#include "render/page_last_occurrences.h"
 #include "render/page_neighbours.h"
+#include "worklists/work_names.h"
 
 namespace {
-
-constexpr std::string_view sorted_page_list = "group_page_all_sort.txt";
 
 // Bytes `first` to `last` of `line`, counted from 1, both included; clipped
 // to the line, empty when `last` comes before `first`.
@@ -33,11 +30,7 @@ class GroupRenderer {
       : folder_(folder),
         settings_(settings),
         page_done_(page_done),
-        neighbours_(folder, sorted_page_list) {
-    if (settings.style.find_word) {
-      last_occurrences_.emplace(folder, occurrence_list_name(settings.group));
-    }
-  }
+        neighbours_(folder, sorted_page_list_name) {}
 
   void take(const OccurrenceRecord& record);
   void end();
@@ -54,7 +47,6 @@ class GroupRenderer {
   const RenderSettings& settings_;
   const PageDone& page_done_;
   PageNeighbours neighbours_;
-  std::optional<PageLastOccurrences> last_occurrences_;
 
   // State of the page being rendered.
   std::string page_;
@@ -91,7 +83,6 @@ void GroupRenderer::start_page(std::string_view page) {
   lines_read_ = 0;
   word_pos_ = 0;
   script_written_ = false;
-  if (last_occurrences_) last_occurrences_->load(page_);
   in_ = std::make_unique<LineReader>(folder_, page_);
   readable_ = in_->is_open();
   if (!readable_) return;
@@ -137,8 +128,8 @@ void GroupRenderer::place_word(const OccurrenceRecord& record) {
   out_->write(bytes_of(line_, from, record.pos - 1));
   write_word_span(*out_, record.page, record.id, record.word);
   if (settings_.style.find_word && gets_link_list(record.word)) {
-    write_link_list(*out_, {record.id, record.number, last_occurrences_->last_on_page(record.id),
-                            record.next_page, settings_.group});
+    write_link_list(*out_, {record.id, record.number, record.last_on_page, record.next_page,
+                            settings_.group});
   }
   word_pos_ = record.pos;
   word_length_ = static_cast<long long>(record.word.size());

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <regex>
 #include <string>
 #include <vector>
@@ -98,12 +99,16 @@ class PageRendering : public ::testing::Test {
  protected:
   void page(const std::string& name, const Lines& lines) { tmp_.write(name, crlf_joined(lines)); }
 
+  // Each record with the number of its word's last occurrence on its page.
   void occurrences(int group, const std::vector<Occ>& list) {
+    std::map<std::pair<std::string, std::string>, int> last;
+    for (const Occ& o : list) last[{o.page, o.id}] = std::max(last[{o.page, o.id}], o.n);
     Lines records;
     for (const Occ& o : list) {
       records.push_back(format_record({o.page, right_align(std::to_string(o.line), 10),
                                        right_align(std::to_string(o.pos), 6), o.word, o.id,
-                                       std::to_string(o.n), o.next}));
+                                       std::to_string(o.n), o.next,
+                                       std::to_string(last[{o.page, o.id}])}));
     }
     tmp_.write("wrd_24_" + std::to_string(group) + ".txt", crlf_joined(records));
   }

@@ -2,6 +2,7 @@
 // (`page_pad` is set twice: from the input count, then from the page count).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -35,9 +36,10 @@ struct Run {
   long long word_count = 0;
   long long distinct_word_count = 0;
 
-  // Page groups: how many groups the group loop runs over, and whether the
-  // run-wide sorted list "wrd_16.txt" was written straight as the sort would
-  // make it (else the index page sorts it).
+  // Page groups: how many groups the group loop runs over.
   int group_count = 0;
-  bool occurrence_list_sorted = false;
+
+  // The memory, in bytes, that each store of word occurrences may hold
+  // before it spills to disk.
+  std::size_t occurrence_budget = std::size_t{8} << 20;
 };

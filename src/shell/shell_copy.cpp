@@ -1,5 +1,6 @@
 // copy: one file to a file or a folder, or every selected file into a folder
 // (several files onto one file are joined). Existing targets are replaced.
+#include <algorithm>
 #include <set>
 
 #include "files/text.h"
@@ -76,11 +77,14 @@ std::optional<Destination> find_destination(ShellContext& context, std::string_v
   return Destination{*host, false};
 }
 
-// `name` with "_" + number put before its last dot.
+// `name` with "_" + number put before its last dot; the part before the dot
+// loses its end where the name would grow beyond the file system's limit.
 std::string numbered_name(const std::string& name, int number) {
   std::size_t dot = name.rfind('.');
   if (dot == std::string::npos) dot = name.size();
-  return name.substr(0, dot) + "_" + std::to_string(number) + name.substr(dot);
+  std::string suffix = "_" + std::to_string(number) + name.substr(dot);
+  std::size_t room = longest_name_bytes - std::min(longest_name_bytes, suffix.size());
+  return name.substr(0, utf8_boundary_at_most(name, std::min(dot, room))) + suffix;
 }
 
 // Copies files into one folder. A target that this command already wrote,

@@ -65,6 +65,18 @@ TEST(ShellCopy, CaseVariantsOfOneCommandAreAllKept) {
   EXPECT_EQ(box.lines("out_null.list").back(), "        3 file(s) copied.");
 }
 
+// A numbered name must still fit the file system's limit, or the copy fails.
+TEST(ShellCopy, CaseVariantsOfTheLongestNameAreAllKept) {
+  std::string stem(251, 'n');
+  std::string upper = std::string(250, 'n') + "N";
+  ProgramFolderFixture box;
+  box.seed({"txt_in/" + upper + ".txt=upper", "txt_in/" + stem + ".txt=lower", "txt_wrk/"});
+  box.run_command("copy txt_in\\*.txt txt_wrk\\ > out_null.list");
+  EXPECT_EQ(box.read("txt_wrk/" + upper + ".txt"), "upper");
+  EXPECT_EQ(box.read("txt_wrk/" + stem.substr(0, 249) + "_2.txt"), "lower");
+  EXPECT_EQ(box.lines("out_null.list").back(), "        2 file(s) copied.");
+}
+
 TEST(ShellCopy, FailuresSayWhyAndCopyNothing) {
   check_cases({
       {{"a.txt"},

@@ -40,6 +40,11 @@ TEST(ShellDir, BareListingsNameOneEntryPerLine) {
        "txt_file.txt",
        {"b.TXT", "Report 2024.txt"}},
       {{"txt_in/x.txt"}, "dir /b TXT_IN\\*.txt  > txt_file.list", "txt_file.list", {"x.txt"}},
+      // No line can carry a name holding a line break: it is not listed.
+      {{"txt_in/x.txt", "txt_in/a\nb.txt", "txt_in/c\r.txt"},
+       "dir /b txt_in\\*.txt > txt_file.list",
+       "txt_file.list",
+       {"x.txt"}},
       // The redirection target exists before the listing is made.
       {{"b.txt", "A.txt", "c.list"},
        "dir /b *.txt > dir_01.txt",

@@ -11,6 +11,9 @@ void delete_file(ShellContext& context, const fs::path& host) {
   // The open redirection target cannot be deleted, as on Windows; deleting
   // it here would make the command's own output vanish.
   if (context.out.writes_to(host)) return context.error(shell_message::in_use);
+  // The program's own file is never a work file, whatever pattern names it
+  // ("www.x.htm.exe" matches "*.htm*"): a clean-up passes over it.
+  if (context.folder.is_own_program(host)) return;
   FileResult removed = context.folder.remove_file(host);
   if (removed.ok()) return;
   // A file the command line was asked to delete stays: a later step could

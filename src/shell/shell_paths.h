@@ -45,6 +45,8 @@ struct Selection {
   std::filesystem::path host;
 
   bool whole_folder() const { return pattern.empty() && !name; }
+  // Never a name that holds a line break: no line of a listing could carry
+  // it, so no command sees it (the phase that reads the folder names it).
   bool selects(std::string_view entry_name) const;
 };
 

@@ -4,15 +4,14 @@
 #include <vector>
 
 #include "files/line_file.h"
-#include "files/quoted_record.h"
 #include "files/text.h"
-#include "site/record_field.h"
 #include "site/site_blocks.h"
 #include "site/word_counts.h"
+#include "worklists/word_list_records.h"
+#include "worklists/work_names.h"
 
 namespace {
 
-const char* const sorted_list = "wrd_16.txt";
 
 // One word in one group: consecutive records with equal id and group field.
 struct Pair {
@@ -71,7 +70,7 @@ class PairLines {
 // Whether the sorted list holds more than `count` records; reads no further.
 bool holds_more_than(const ProgramFolder& folder, long long count) {
   long long records = 0;
-  LineReader reader(folder, sorted_list);
+  LineReader reader(folder, all_by_id_list_name);
   for (std::string line; records <= count && reader.next(line);) ++records;
   return records > count;
 }
@@ -86,20 +85,20 @@ void write_page_top(LineWriter& out, const Run& run, const Clock& clock) {
 
 }  // namespace
 
-void write_all_words_page(const Run& run, ProgramFolder& folder, Progress& progress,
+void write_all_words_page(const Run& run, ProgramFolder& folder, Console& console,
                           const Clock& clock) {
   const bool more_than_two = holds_more_than(folder, 2);
-  progress.reached(70);
+  console.line("processed 70%");
   LineWriter out(folder, "index.htm");
   write_page_top(out, run, clock);
   GroupWordCounts counts(folder);
   PairLines pairs(out, counts);
-  LineReader reader(folder, sorted_list);
+  LineReader reader(folder, all_by_id_list_name);
   std::vector<std::string_view> fields;
   for (std::string line; reader.next(line);) {
-    parse_record(line, fields);
-    if (!pairs.started() && more_than_two) progress.reached(80);
-    pairs.add(record_field(fields, 0), record_field(fields, 1), record_field(fields, 5));
+    RunWideRecord record = read_run_wide_record(line, fields);
+    if (!pairs.started() && more_than_two) console.line("processed 80%");
+    pairs.add(record.id, record.group, record.word);
   }
   pairs.finish();
   out.write("</body>");

@@ -2,14 +2,14 @@
 // (id, group field, page, line, pos, word, n): every word once, in word-id
 // order, with one link line per group that holds it, showing the group and
 // the word's count there; the last link line of the page shows no count.
-// Reaches "processed 70%" after counting the records and "processed 80%"
-// when there are more than two.
+// Prints "processed 70%" after counting the records and "processed 80%" when
+// there are more than two.
 #pragma once
 
-#include "console/progress.h"
+#include "console/console.h"
 #include "files/clock.h"
 #include "files/program_folder.h"
 #include "run/run.h"
 
-void write_all_words_page(const Run& run, ProgramFolder& folder, Progress& progress,
+void write_all_words_page(const Run& run, ProgramFolder& folder, Console& console,
                           const Clock& clock);

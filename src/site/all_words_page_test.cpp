@@ -24,7 +24,7 @@ class AllWordsPageTest : public ::testing::Test {
 
   // The page's lines after the CTRL + F notice and its "<br><br>".
   std::vector<std::string> write() {
-    write_all_words_page(f_.run, f_.folder, f_.progress, clock_);
+    write_all_words_page(f_.run, f_.folder, f_.console, clock_);
     std::vector<std::string> lines = f_.lines("index.htm");
     auto notice = std::find(lines.begin(), lines.end(),
                             "Use a combination of two keys (CTRL + F) to search.");
@@ -54,7 +54,7 @@ TEST_F(AllWordsPageTest, EveryWordOnceWithACountedLinkPerGroupAndAnUncountedLast
           "&nbsp;&nbsp;<a href=\"i_2.htm#id00000001\" id=\"id00000001\">(i_2,&nbsp;&nbsp;1)</a>",
           "<br>", "Sea", "&nbsp;&nbsp;<a href=\"i_2.htm#id00000004\" id=\"id00000004\">(i_2)</a>",
           "</body>", "</html>"}));
-  EXPECT_EQ(f_.progress.points, (std::vector<int>{70, 80}));
+  EXPECT_EQ(f_.console.lines(), (std::vector<std::string>{"processed 70%", "processed 80%"}));
   EXPECT_EQ(f_.read("wrd_11_1_count.txt"), "---------- WRD_11_1.TXT: 2\r\n");
   EXPECT_EQ(f_.read("wrd_11_2_count.txt"), "---------- WRD_11_2.TXT: 1\r\n");
 }
@@ -62,7 +62,7 @@ TEST_F(AllWordsPageTest, EveryWordOnceWithACountedLinkPerGroupAndAnUncountedLast
 TEST_F(AllWordsPageTest, EmptyListGivesOneLinkLineOfGroupZero) {
   EXPECT_EQ(write(), (std::vector<std::string>{"&nbsp;&nbsp;<a href=\"i_0.htm#\" id=\"\">(i_0)</a>",
                                                "</body>", "</html>"}));
-  EXPECT_EQ(f_.progress.points, (std::vector<int>{70}));
+  EXPECT_EQ(f_.console.lines(), (std::vector<std::string>{"processed 70%"}));
 }
 
 TEST_F(AllWordsPageTest, ProgressAt80PercentOnlyForMoreThanTwoRecords) {
@@ -74,9 +74,9 @@ TEST_F(AllWordsPageTest, ProgressAt80PercentOnlyForMoreThanTwoRecords) {
     std::string list;
     for (int i = 0; i < c.records; ++i) list += sorted_record("id00000001", 1, "a");
     f_.write("wrd_16.txt", list);
-    RecordedProgress progress;
-    write_all_words_page(f_.run, f_.folder, progress, clock_);
-    EXPECT_EQ(progress.points.size(), c.printed ? 2u : 1u) << c.records;
+    ScriptedConsole console;
+    write_all_words_page(f_.run, f_.folder, console, clock_);
+    EXPECT_EQ(console.lines().size(), c.printed ? 2u : 1u) << c.records;
   }
 }
 

@@ -4,13 +4,14 @@
 
 #include "files/line_file.h"
 #include "site/site_blocks.h"
+#include "worklists/work_names.h"
 
 void write_content_list(const Run& run, ProgramFolder& folder, const Clock& clock) {
   LineWriter out(folder, "files_list.htm");
   write_page_head(out, run, key_words_title);
   write_info_block(out, clock);
   out.write("<br>");
-  LineReader pages(folder, "group_page_all_sort.txt");
+  LineReader pages(folder, sorted_page_list_name);
   for (std::string page; pages.next(page);) {
     out.write("<a href=\"" + page + "\"><span id = \"" + page + "\" >" + page + "</span></a><br>");
   }

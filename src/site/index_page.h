@@ -1,11 +1,13 @@
-// Counts every word per page group and writes the index page "index.htm".
-// Reaches "processed 70%" and "processed 80%" on the way. Sorts "wrd_15.txt"
-// into "wrd_16.txt" unless the page groups wrote that list straight.
+// Counts every word per page group and writes the index page "index.htm"
+// from the run-wide list by word id. Prints "processed 60%" to
+// "processed 90%". Works on files alone (no command line), so it may run
+// beside steps that work on other files.
 #pragma once
 
-#include "console/progress.h"
+#include "console/console.h"
 #include "files/clock.h"
+#include "files/program_folder.h"
 #include "run/run.h"
-#include "shell/shell.h"
 
-void write_index_page(const Run& run, Progress& progress, Shell& shell, const Clock& clock);
+void write_index_page(const Run& run, Console& console, ProgramFolder& folder,
+                      const Clock& clock);

@@ -5,18 +5,18 @@
 #include "test_support/program_folder_fixture.h"
 #include "test_support/zero_clock.h"
 
-TEST(IndexPage, SortsTheRunWideListThenWritesThePageWithProgress) {
+TEST(IndexPage, WritesThePageFromTheRunWideListWithProgress) {
   ProgramFolderFixture f;
-  // Group 2's record first: the sort brings group 1 before it.
-  f.write("wrd_15.txt",
-          "\"id00000002\",\"    2\",\"page_3.htm\",\"         1\",\"     1\",\"Sea\",\"2\"\r\n"
+  f.write("wrd_16.txt",
+          "\"id00000001\",\"    1\",\"page_1.htm\",\"         1\",\"     5\",\"Air\",\"1\"\r\n"
           "\"id00000002\",\"    1\",\"page_1.htm\",\"         1\",\"     1\",\"sea\",\"1\"\r\n"
-          "\"id00000001\",\"    1\",\"page_1.htm\",\"         1\",\"     5\",\"Air\",\"1\"\r\n");
+          "\"id00000002\",\"    2\",\"page_3.htm\",\"         1\",\"     1\",\"Sea\",\"2\"\r\n");
   f.write("wrd_12_1.txt",
           "\"page_1.htm\",\"         1\",\"     1\",\"sea\",\"id00000002\",\"1\"\r\n"
           "\"page_1.htm\",\"         1\",\"     5\",\"Air\",\"id00000001\",\"1\"\r\n");
-  write_index_page(f.run, f.progress, f.shell, ZeroClock());
-  EXPECT_EQ(f.progress.points, (std::vector<int>{70, 80}));
+  write_index_page(f.run, f.console, f.folder, ZeroClock());
+  EXPECT_EQ(f.console.lines(), (std::vector<std::string>{"processed 60%", "processed 70%",
+                                                         "processed 80%", "processed 90%"}));
   std::string page = f.read("index.htm");
   std::string tail = page.substr(page.find("Air\r\n"));
   EXPECT_EQ(
@@ -28,6 +28,5 @@ TEST(IndexPage, SortsTheRunWideListThenWritesThePageWithProgress) {
       "&nbsp;&nbsp;<a href=\"i_1.htm#id00000002\" id=\"id00000002\">(i_1,&nbsp;&nbsp;1)</a>\r\n"
       "&nbsp;&nbsp;<a href=\"i_2.htm#id00000002\" id=\"id00000002\">(i_2)</a>\r\n"
       "</body>\r\n</html>\r\n");
-  EXPECT_TRUE(f.exists("wrd_16.txt"));
   EXPECT_EQ(f.read("wrd_11_1_count.txt"), "---------- WRD_11_1.TXT: 1\r\n");
 }

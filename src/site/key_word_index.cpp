@@ -2,10 +2,9 @@
 
 #include <vector>
 
-#include "files/quoted_record.h"
-#include "site/record_field.h"
 #include "site/site_blocks.h"
 #include "site/web_search_link.h"
+#include "worklists/word_list_records.h"
 #include "worklists/work_names.h"
 
 namespace {
@@ -40,11 +39,11 @@ void write_in_loop_entry(LineWriter& out, const Run& run, const WordRun& word_ru
             "\"> " + link_text(run.site_address) + "</a>");
 }
 
-void start_run(WordRun& word_run, const std::vector<std::string_view>& fields) {
-  word_run.id = record_field(fields, 0);
-  word_run.page = record_field(fields, 1);
-  word_run.word = record_field(fields, 4);
-  word_run.occurrence = record_field(fields, 6);
+void start_run(WordRun& word_run, const IdOrderRecord& record) {
+  word_run.id = record.id;
+  word_run.page = record.page;
+  word_run.word = record.word;
+  word_run.occurrence = record.number;
   word_run.count = 1;
 }
 
@@ -64,13 +63,12 @@ void write_key_word_index_entries(LineWriter& out, const Run& run, const Program
   out.write("<a href=\"files_list.htm\"> Content </a><br>");
   out.write("<br>");
   const std::string group_text = std::to_string(group);
-  LineReader reader(folder, numbered_list_name("wrd_14_", group));
+  LineReader reader(folder, by_id_list_name(group));
   WordRun open_run;
   std::vector<std::string_view> fields;
   for (std::string line; reader.next(line);) {
-    parse_record(line, fields);
-    if (open_run.count > 0 && record_field(fields, 0) == open_run.id &&
-        record_field(fields, 1) == open_run.page) {
+    IdOrderRecord record = read_id_order_record(line, fields);
+    if (open_run.count > 0 && record.id == open_run.id && record.page == open_run.page) {
       ++open_run.count;
       continue;
     }
@@ -81,7 +79,7 @@ void write_key_word_index_entries(LineWriter& out, const Run& run, const Program
         entry_counter = 0;
       }
     }
-    start_run(open_run, fields);
+    start_run(open_run, record);
   }
   out.write(entry_head(open_run) + "<br>");
   out.write("</body>");

@@ -14,12 +14,8 @@ const char* const output_folder_test = "dir /b *. > dir_01.txt";
 const char* const make_output_folder = "md htm_new > out_null.list";
 const char* const fill_output_folder = "dir > htm_new\\f_01.txt > out_null.list";
 const char* const empty_output_folder = "del /q htm_new\\*.* > out_null.list";
-const char* const copy_generated_pages[] = {
-    "copy files_list.htm htm_new\\ > out_null.list",
-    "copy i_*.htm htm_new\\ > out_null.list",
-    "copy index.htm htm_new\\ > out_null.list",
-    "copy s_*.htm htm_new\\ > out_null.list",
-};
+const char* const copy_content_list = "copy files_list.htm htm_new\\ > out_null.list";
+const char* const copy_index_page = "copy index.htm htm_new\\ > out_null.list";
 const char* const delete_pages = "del /q *.htm*";
 const char* const delete_lists = "del /q *.list";
 const char* const text_file_listing_line = "dir /b *.txt > dir_01.txt";
@@ -43,6 +39,20 @@ void copy_rendered_pages(Shell& shell) {
     std::string name = lower_ascii(line);
     if (!contains(name, ".htm")) continue;
     shell.run_command("copy " + std::string(trim_blanks(name)) + " htm_new\\ > out_null.list");
+  }
+}
+
+// The generated pages by name, each group's key-word index and search page
+// among them: a pattern such as "i_*.htm" would also take the intermediate
+// page of an input named "i_1.txt".
+void copy_generated_pages(const Run& run, Shell& shell) {
+  shell.run_command(copy_content_list);
+  for (int group = 1; group <= run.group_count; ++group) {
+    shell.run_command("copy i_" + std::to_string(group) + ".htm htm_new\\ > out_null.list");
+  }
+  shell.run_command(copy_index_page);
+  for (int group = 1; group <= run.group_count; ++group) {
+    shell.run_command("copy s_" + std::to_string(group) + ".htm htm_new\\ > out_null.list");
   }
 }
 
@@ -105,10 +115,10 @@ void print_results_screen(Console& console) {
 
 }  // namespace
 
-void collect_output(Shell& shell) {
+void collect_output(const Run& run, Shell& shell) {
   prepare_output_folder(shell);
   copy_rendered_pages(shell);
-  for (const char* line : copy_generated_pages) shell.run_command(line);
+  copy_generated_pages(run, shell);
   publish_output(shell);
   delete_work_files(shell);
   for (const char* folder : work_folders) remove_work_folder(shell, folder);

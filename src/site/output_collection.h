@@ -7,5 +7,5 @@
 #include "run/run.h"
 #include "shell/shell.h"
 
-void collect_output(Shell& shell);
+void collect_output(const Run& run, Shell& shell);
 void show_results(const Run& run, Console& console, Shell& shell);

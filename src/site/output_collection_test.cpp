@@ -28,8 +28,9 @@ void seed_finished_run(const ProgramFolderFixture& f) {
                            "s_1.htm", "s_2.htm", "index.htm"}) {
     f.write(page, std::string("<html>") + page);
   }
+  // i_1_01.htm and s_2_01.htm: intermediate pages of inputs named i_1.txt and s_2.txt.
   for (const char* work : {"f_promote.htm", "wrd_16.txt", "wrd_11_1_count.txt", "out_null.list",
-                           "notes.TXT", "page_3.htm"}) {
+                           "notes.TXT", "page_3.htm", "i_1_01.htm", "s_2_01.htm"}) {
     f.write(work, "work");
   }
   for (const char* file : {"htm_in/x.htm", "htm_ndx/htm_in/y.htm", "htm_ndx/z.htm", "htm_wrk/a.htm",
@@ -40,7 +41,8 @@ void seed_finished_run(const ProgramFolderFixture& f) {
 
 std::vector<std::string> collect(ProgramFolderFixture& f) {
   f.run.program_base_name = "www.example.com";
-  collect_output(f.shell);
+  f.run.group_count = 2;
+  collect_output(f.run, f.shell);
   show_results(f.run, f.console, f.shell);
   return f.tree();
 }

@@ -5,13 +5,12 @@
 #include <vector>
 
 #include "files/line_file.h"
-#include "files/quoted_record.h"
 #include "files/text.h"
 #include "html/highlight.h"
-#include "site/record_field.h"
 #include "site/search_phrase.h"
 #include "site/site_blocks.h"
 #include "site/web_search_link.h"
+#include "worklists/word_list_records.h"
 #include "worklists/work_names.h"
 
 namespace {
@@ -27,9 +26,8 @@ struct Occurrence {
   std::string_view number;
 };
 
-Occurrence occurrence_of(const std::vector<std::string_view>& fields) {
-  return {record_field(fields, 0), record_field(fields, 1), record_field(fields, 3),
-          record_field(fields, 4), record_field(fields, 5)};
+Occurrence occurrence_of(const PageOrderRecord& r) {
+  return {r.page, r.line, r.word, r.id, r.number};
 }
 
 class SearchPageWriter {
@@ -136,17 +134,15 @@ void write_search_page(const Run& run, ProgramFolder& folder, SplitMix64& random
   write_page_head(out, run, search_title);
   write_highlight_script(out, HighlightStyle{run.font_color, run.font_size, run.find_word});
   SearchPageWriter page(run, out, random, group);
-  LineReader reader(folder, numbered_list_name("wrd_12_", group));
+  LineReader reader(folder, by_page_list_name(group));
   std::string line;
   std::string last_line;
   std::vector<std::string_view> fields;
   while (reader.next(line)) {
-    parse_record(line, fields);
-    page.add(occurrence_of(fields));
+    page.add(occurrence_of(read_page_order_record(line, fields)));
     last_line.swap(line);
   }
-  parse_record(last_line, fields);
-  page.finish(occurrence_of(fields));
+  page.finish(occurrence_of(read_page_order_record(last_line, fields)));
   out.write("</body> <br>");
   out.write("</html> <br>");
 }

@@ -3,17 +3,10 @@
 #include <vector>
 
 #include "files/line_file.h"
-#include "files/quoted_record.h"
-#include "site/record_field.h"
+#include "worklists/word_list_records.h"
+#include "worklists/work_names.h"
 
 namespace {
-
-constexpr std::size_t id_field = 4;
-
-// The sorted list holds the same lines, and exists even where the unsorted
-// one was never needed.
-std::string list_name(const std::string& group) { return "wrd_11_" + group + ".txt"; }
-std::string sorted_list_name(const std::string& group) { return "wrd_12_" + group + ".txt"; }
 
 std::string upper_ascii(std::string text) {
   for (char& c : text) {
@@ -35,19 +28,20 @@ GroupWordCounts::Group& GroupWordCounts::load(const std::string& group) {
   auto found = groups_.find(group);
   if (found != groups_.end()) return found->second;
   Group& counts = groups_[group];
-  LineReader reader(folder_, sorted_list_name(group));
+  // The sorted list holds the same lines as the one the count file names,
+  // and exists even where that one was never written.
+  LineReader reader(folder_, by_page_list_name(std::string_view(group)));
   std::vector<std::string_view> fields;
   for (std::string line; reader.next(line);) {
-    parse_record(line, fields);
-    ++counts.by_id[std::string(record_field(fields, id_field))];
+    ++counts.by_id[std::string(read_page_order_record(line, fields).id)];
   }
   return counts;
 }
 
 void GroupWordCounts::write_count_files(ProgramFolder& folder) const {
   for (const auto& [group, counts] : groups_) {
-    LineWriter out(folder, "wrd_11_" + group + "_count.txt");
-    out.write("---------- " + upper_ascii(list_name(group)) + ": " +
+    LineWriter out(folder, line_count_file_name(group));
+    out.write("---------- " + upper_ascii(unsorted_by_page_list_name(group)) + ": " +
               std::to_string(counts.last_count));
   }
 }

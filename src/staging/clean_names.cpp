@@ -1,5 +1,6 @@
 #include "staging/clean_names.h"
 
+#include <algorithm>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -62,11 +63,23 @@ SplitName work_name(std::string_view listed_name) {
   return name;
 }
 
+std::string fitted_name(const SplitName& name, std::string_view number, std::size_t limit) {
+  std::string stem = name.stem;
+  std::string tail = name.tail;
+  std::size_t fixed = number.size() + tail.size();
+  stem.resize(fixed < limit ? std::min(stem.size(), limit - fixed) : 0);
+  if (fixed > limit) {
+    tail.resize(utf8_boundary_at_most(tail, limit - std::min(limit, number.size())));
+  }
+  return stem.append(number).append(tail);
+}
+
 std::string first_free_name(const SplitName& name,
-                            const std::function<bool(const std::string&)>& is_taken) {
-  std::string candidate = name.whole();
+                            const std::function<bool(const std::string&)>& is_taken,
+                            std::size_t limit) {
+  std::string candidate = fitted_name(name, "", limit);
   for (long long number = 2; is_taken(candidate); ++number) {
-    candidate = name.stem + "_" + std::to_string(number) + name.tail;
+    candidate = fitted_name(name, "_" + std::to_string(number), limit);
   }
   return candidate;
 }
@@ -98,8 +111,8 @@ std::vector<Rename> plan_work_names(const std::vector<std::string>& listing) {
   return renames;
 }
 
-SplitName converted_page_path(std::string_view listed_name) {
+SplitName converted_page_name(std::string_view listed_name) {
   std::string_view name = trim_blanks(listed_name);
   std::size_t position = txt_extension_position(name);
-  return {"htm_wrk\\" + std::string(name.substr(0, position)), ".htm"};
+  return {std::string(name.substr(0, position)), ".htm"};
 }

@@ -95,14 +95,50 @@ TEST(CleanNames, PlanOfItsOwnResultIsEmpty) {
   EXPECT_TRUE(plan_work_names(after).empty());
 }
 
-TEST(CleanNames, ConvertedPagePathAndNumbering) {
-  EXPECT_EQ(converted_page_path("Report_2024.txt").whole(), "htm_wrk\\Report_2024.htm");
-  EXPECT_EQ(converted_page_path(" file_Page_One.TXT ").whole(), "htm_wrk\\file_Page_One.htm");
-  EXPECT_EQ(converted_page_path("notes.txt.bak.txt").whole(), "htm_wrk\\notes.htm");
-  auto taken = [](const std::string& name) {
-    return name == "htm_wrk\\a.htm" || name == "htm_wrk\\a_2.htm";
+TEST(CleanNames, ConvertedPageNameAndNumbering) {
+  EXPECT_EQ(converted_page_name("Report_2024.txt").whole(), "Report_2024.htm");
+  EXPECT_EQ(converted_page_name(" file_Page_One.TXT ").whole(), "file_Page_One.htm");
+  EXPECT_EQ(converted_page_name("notes.txt.bak.txt").whole(), "notes.htm");
+  auto taken = [](const std::string& name) { return name == "a.htm" || name == "a_2.htm"; };
+  EXPECT_EQ(first_free_name(converted_page_name("a.txt.txt"), taken), "a_3.htm");
+}
+
+TEST(CleanNames, NamesFitTheLimitByLosingTheEndOfTheStem) {
+  std::string s(300, 's');
+  struct Case {
+    const char* what;
+    SplitName name;
+    std::string number;
+    std::size_t limit;
+    std::string fitted;
+  } cases[] = {
+      {"short names stay", {"abc", ".txt"}, "", 10, "abc.txt"},
+      {"the stem loses its end", {"abcdefgh", ".txt"}, "", 10, "abcdef.txt"},
+      {"room for the number", {"abcdefgh", ".txt"}, "_12", 10, "abc_12.txt"},
+      {"a tail longer than the room loses its end too", {"ab", ".txt.long"}, "_2", 8, "_2.txt.l"},
+      {"never inside a UTF-8 character",
+       {"a", ".t\xC3\xBC\xC3\xBC"}, "", 5, ".t\xC3\xBC"},
+      {"a long stem at the file system's limit", {s, ".txt"}, "", longest_name_bytes,
+       std::string(251, 's') + ".txt"},
   };
-  EXPECT_EQ(first_free_name(converted_page_path("a.txt.txt"), taken), "htm_wrk\\a_3.htm");
+  for (const auto& c : cases) {
+    EXPECT_EQ(fitted_name(c.name, c.number, c.limit), c.fitted) << c.what;
+  }
+}
+
+TEST(CleanNames, LongNamesStayUniqueAndLeaveRoomForTheIntermediatePage) {
+  std::string x(246, 'x');
+  // Both clean to "page_" + 246 bytes; with "file_" in front they are too long.
+  std::vector<std::string> listing = {"page_" + x + ".txt", "page_" + x.substr(1) + "-.txt",
+                                      std::string(251, 's') + ".txt"};
+  auto renames = plan_work_names(listing);
+  ASSERT_EQ(renames.size(), 2u);
+  EXPECT_EQ(renames[0].to, "file_page_" + x.substr(5) + ".txt");
+  EXPECT_EQ(renames[1].to, "file_page_" + x.substr(7) + "_2.txt");
+  for (const auto& rename : renames) EXPECT_EQ(rename.to.size(), longest_name_bytes);
+  std::string page = first_free_name(converted_page_name(listing[2]),
+                                     [](const std::string&) { return false; }, longest_page_name);
+  EXPECT_EQ(page, std::string(248, 's') + ".htm");
 }
 
 TEST(PagePad, WidthFromCount) {

@@ -15,21 +15,26 @@ namespace {
 constexpr std::string_view list_work_files_line = "dir /b txt_wrk\\*.txt > txt_wrk.list";
 constexpr std::string_view work_files_list = "txt_wrk.list";
 constexpr std::string_view show_pages_line = "dir /b htm_wrk\\*.htm";
+constexpr std::string_view promotional_page = "f_promote.htm";
 
 // Converts every listed work file. Two work files may give the same page name
 // ("a.txt" and "a.txt.txt" both give "a.htm"), and names equal but for letter
-// case would meet in one file: the later listed takes a numbered name.
+// case would meet in one file: the later listed takes a numbered name. The
+// promotional page's name counts as taken, since that page takes its place in
+// htm_in.
 void convert_listed_files(Shell& shell) {
   shell.run_command(list_work_files_line);
-  std::unordered_set<std::string> written;  // lower-cased page paths
+  std::unordered_set<std::string> written{std::string(promotional_page)};  // lower-cased
   LineReader reader(shell.folder(), work_files_list);
   for (std::string line; reader.next(line);) {
     if (!holds_txt_extension(line)) continue;
-    std::string page_path = first_free_name(
-        converted_page_path(line),
-        [&](const std::string& path) { return written.count(lower_ascii(path)) != 0; });
-    written.insert(lower_ascii(page_path));
-    write_converted_page(shell.folder(), "txt_wrk\\" + std::string(trim_blanks(line)), page_path);
+    std::string page_name = first_free_name(
+        converted_page_name(line),
+        [&](const std::string& name) { return written.count(lower_ascii(name)) != 0; },
+        longest_page_name);
+    written.insert(lower_ascii(page_name));
+    write_converted_page(shell.folder(), "txt_wrk\\" + std::string(trim_blanks(line)),
+                         "htm_wrk\\" + page_name);
   }
 }
 

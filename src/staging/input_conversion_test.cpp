@@ -59,6 +59,14 @@ TEST(InputConversion, TwoWorkFilesGivingOnePageNameKeepBoth) {
   EXPECT_EQ(f.read("htm_wrk/a_3.htm"), page("htm_wrk\\a_3.htm", "second\r\n"));
 }
 
+TEST(InputConversion, TheSitesOwnPageNamesAreTaken) {
+  ProgramFolderFixture f({"1"});
+  seed_work_files(f, {"F_Promote.txt=promote", "old_f_promote.txt=old"});
+  convert_inputs_to_pages(f.run, f.console, f.shell);
+  EXPECT_EQ(f.files_in("htm_wrk/"), (Lines{"F_Promote_2.htm", "old_f_promote.htm"}));
+  EXPECT_EQ(f.read("htm_wrk/F_Promote_2.htm"), page("htm_wrk\\F_Promote_2.htm", "promote\r\n"));
+}
+
 TEST(InputConversion, TwoEndsTheRun) {
   ProgramFolderFixture f({"2"});
   seed_work_files(f, {"a.txt=a"});

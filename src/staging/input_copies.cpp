@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "files/line_file.h"
-#include "files/text.h"
 #include "staging/clean_names.h"
 #include "worklists/page_pad.h"
 
@@ -15,10 +14,13 @@ constexpr std::string_view list_work_files_line = "dir /b txt_wrk\\*.txt > txt_w
 constexpr std::string_view work_files_list = "txt_wrk.list";
 constexpr std::string_view work_folder_name = "txt_wrk";
 
-// A name that a command line cannot carry: a double quote would end the
-// quoted operand, and a backslash would read as a folder separator.
-bool needs_direct_rename(std::string_view name) {
-  return contains(name, "\"") || contains(name, "\\");
+// A rename that a command line cannot carry: a double quote would end a
+// quoted operand, a backslash would read as a folder separator, and the
+// interpreter takes no ":", "*" or "?" in a new name (nor does Windows, where
+// such names never occur).
+bool needs_direct_rename(const Rename& rename) {
+  return rename.from.find_first_of("\"\\") != std::string::npos ||
+         rename.to.find_first_of("\"\\:*?") != std::string::npos;
 }
 
 // The target is quoted as well, so that a tail holding blanks stays one operand.
@@ -35,7 +37,7 @@ void rename_directly(ProgramFolder& folder, const Rename& rename) {
 void renaming_pass(Shell& shell) {
   shell.run_command(list_work_files_line);
   for (const Rename& rename : plan_work_names(read_lines(shell.folder(), work_files_list))) {
-    if (needs_direct_rename(rename.from)) {
+    if (needs_direct_rename(rename)) {
       rename_directly(shell.folder(), rename);
     } else {
       shell.run_command(rename_line(rename));

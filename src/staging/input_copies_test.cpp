@@ -4,6 +4,7 @@
 
 #include <map>
 
+#include "files/file_identity.h"
 #include "test_support/program_folder_fixture.h"
 
 using Lines = std::vector<std::string>;
@@ -48,6 +49,8 @@ TEST(InputCopies, EveryCopyTakesItsWorkName) {
       {"back\\slash.txt", "back_slash.txt"},  // a backslash is no folder separator
       {"..\\..\\up.txt", "______up.txt"},
       {"x.txt\"y.txt", "x.txt_y.txt"},
+      {"x>y.txt:.txt", "x_y.txt:.txt"},  // no new name holding ":" in a command line
+      {"a&b.txt*?.txt", "a_b.txt*?.txt"},
   };
   Lines inputs;
   NameMap expected;
@@ -58,6 +61,9 @@ TEST(InputCopies, EveryCopyTakesItsWorkName) {
   ProgramFolderFixture f;
   EXPECT_EQ(work_files_after_copy(f, inputs), expected);
   EXPECT_EQ(f.files_in("txt_in/").size(), inputs.size());
+  for (const auto& name : inputs) {  // copies, never second names of the user's files
+    EXPECT_EQ(stored_file_names(f.path() / "txt_in" / name), 1u) << name;
+  }
   EXPECT_EQ(f.run.page_pad, "000");
   EXPECT_EQ(f.tree().size(),
             inputs.size() * 2 + 4)  // two folders, two listings; nothing went elsewhere

@@ -1,5 +1,6 @@
 #include "staging/work_folders.h"
 
+#include <functional>
 #include <string>
 
 #include "console/key_prompt.h"
@@ -8,6 +9,7 @@
 #include "shell/listing.h"
 #include "staging/command_lines.h"
 #include "staging/folder_notice.h"
+#include "staging/left_out_inputs.h"
 
 namespace {
 
@@ -29,24 +31,35 @@ constexpr std::string_view make_txt_wrk_line = "md txt_wrk > out_null.list";
 constexpr std::string_view empty_htm_wrk_line = "del /q htm_wrk\\*.* > out_null.list";
 constexpr std::string_view make_htm_wrk_line = "md htm_wrk > out_null.list";
 
-// Input files are recognised by ".txt" in any letter case (NOTES.TXT counts).
-int count_text_file_names(Shell& shell) {
-  shell.run_command(list_inputs_line);
-  LineReader reader(shell.folder(), inputs_file);
+// Counts the lines of an input listing that `counts` accepts and that name a
+// file: dir lists folders too, and a folder is never an input, whatever its
+// name (nor is a link that leads nowhere: no copy could be made of it).
+int count_listed_inputs(Shell& shell, std::string_view listing,
+                        const std::function<bool(const std::string&)>& counts) {
+  ProgramFolder& folder = shell.folder();
+  auto inputs = folder.resolve("txt_in");
+  LineReader reader(folder, listing);
   int count = 0;
-  for (std::string line; reader.next(line);) count += contains(lower_ascii(line), ".txt") ? 1 : 0;
+  for (std::string line; reader.next(line);) {
+    auto entry = inputs ? folder.find_entry(*inputs, line) : std::nullopt;
+    if (counts(line) && entry && folder.is_file(*entry)) ++count;
+  }
   // A listing that could not be written or read counts nothing: say why.
   shell.stop_on_failed_file();
   return count;
 }
 
+// Input files are recognised by ".txt" in any letter case (NOTES.TXT counts).
+int count_text_file_names(Shell& shell) {
+  shell.run_command(list_inputs_line);
+  return count_listed_inputs(shell, inputs_file, [](const std::string& line) {
+    return contains(lower_ascii(line), ".txt");
+  });
+}
+
 int count_input_lines(Shell& shell) {
   shell.run_command(count_inputs_line);
-  LineReader reader(shell.folder(), counted_inputs_file);
-  int count = 0;
-  for (std::string line; reader.next(line);) ++count;
-  shell.stop_on_failed_file();
-  return count;
+  return count_listed_inputs(shell, counted_inputs_file, [](const std::string&) { return true; });
 }
 
 bool folder_confirmed(Shell& shell, const std::string& name) {
@@ -85,6 +98,7 @@ bool input_folder_present(const ProgramFolder& folder) {
 void prepare_work_folders(Run& run, Console& console, Shell& shell) {
   run_command_lines(shell, empty_output_lines);
   if (!input_folder_present(shell.folder())) end_on_missing_input_folder(console);
+  report_left_out_inputs(console, shell.folder());
   if (count_text_file_names(shell) == 0) {
     console.line();
     print_folder_notice(console, 28, "Subfolder txt_in is empty");

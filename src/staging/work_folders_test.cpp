@@ -11,6 +11,8 @@ TEST(WorkFolders, PreparesEveryFolderAndCountsTheInput) {
   f.write("txt_in/NOTES.TXT", "upper-case extension");
   f.write("txt_in/b.txt", "b");
   f.write("txt_in/readme.md", "not input");
+  f.make_folder("txt_in/sub.txt");  // a folder is no input
+  f.write("txt_in/line\nbreak.txt", "no listing line carries its name");
   f.write("htm_out/old.htm", "the published base");
   f.write("htm_new/old.htm", "a new base left unfinished");
   f.write("htm_in/old.htm", "old page");
@@ -25,7 +27,10 @@ TEST(WorkFolders, PreparesEveryFolderAndCountsTheInput) {
   EXPECT_EQ(f.files_in("txt_wrk/"), Lines{});
   EXPECT_TRUE(f.exists("htm_wrk"));
   EXPECT_EQ(f.files_in("htm_in_old/"), Lines{"keep.htm"});
-  EXPECT_EQ(f.files_in("txt_in/"), (Lines{"NOTES.TXT", "b.txt", "readme.md"}));
+  EXPECT_EQ(f.files_in("txt_in/"),
+            (Lines{"NOTES.TXT", "b.txt", "line\nbreak.txt", "readme.md", "sub.txt/"}));
+  EXPECT_EQ(f.console.lines(),
+            (Lines{"left out, a line break in its name: txt_in\\line?break.txt", ""}));
   EXPECT_EQ(f.console.unread_input(), 0u);
 }
 
@@ -41,6 +46,7 @@ TEST(WorkFolders, GoesOnWithoutAnOutputFolder) {
 TEST(WorkFolders, NoTextInputEndsTheRunOnOne) {
   ProgramFolderFixture f({"x", "2", "1", "never read"});
   f.write("txt_in/notes.md", "not a text file");
+  f.make_folder("txt_in/folder.txt");  // a folder is no input, whatever its name
   EXPECT_THROW(prepare_work_folders(f.run, f.console, f.shell), StopRun);
   Lines shown = f.console.lines();
   Lines tail(shown.end() - 5, shown.end());

@@ -11,7 +11,6 @@
 #include "files/program_folder.h"
 #include "run/run.h"
 #include "shell/shell.h"
-#include "test_support/recorded_progress.h"
 #include "test_support/scripted_console.h"
 #include "test_support/temp_folder.h"
 
@@ -47,6 +46,5 @@ struct ProgramFolderFixture {
   ProgramFolder folder{temp.path()};
   ScriptedConsole console;
   Shell shell{folder, console};
-  RecordedProgress progress;
   ::Run run;
 };

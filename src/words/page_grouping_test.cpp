@@ -35,29 +35,4 @@ TEST(PageGrouperTest, APageSeenBeforeIsNotAddedAgain) {
   EXPECT_EQ(grouper.groups(), (Groups{{"p1", "p2"}}));
 }
 
-TEST(NextPageIndexTest, FindsTheNextPageHoldingTheWord) {
-  NextPageIndex index({"page_04.htm", "page_01.htm", "page_02.htm", "page_03.htm"});
-  // id1: twice on page 1, once on page 4; id5: pages 2 and 3; id9: page 3 only.
-  index.add("id00000001", "page_01.htm");
-  index.add("id00000001", "page_01.htm");
-  index.add("id00000001", "page_04.htm");
-  index.add("id00000005", "page_02.htm");
-  index.add("id00000005", "page_03.htm");
-  index.add("id00000009", "page_03.htm");
-  index.add("id00000010", "elsewhere.htm");
-
-  const std::vector<std::vector<std::string>> cases = {
-      {"id00000001", "page_01.htm", "page_04.htm"},
-      {"id00000001", "page_04.htm", ""},
-      {"id00000005", "page_02.htm", "page_03.htm"},
-      {"id00000005", "page_03.htm", ""},
-      {"id00000009", "page_03.htm", ""},
-      // Not on that page, or an unknown id or page: no next page.
-      {"id00000001", "page_02.htm", ""},
-      {"id00000007", "page_01.htm", ""},
-      {"id00000010", "elsewhere.htm", ""},
-  };
-  for (const auto& c : cases) EXPECT_EQ(index.next_page(c[0], c[1]), c[2]) << c[0] << " " << c[1];
-}
-
 }  // namespace

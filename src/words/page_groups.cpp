@@ -1,300 +1,192 @@
 #include "words/page_groups.h"
 
-#include <algorithm>
-#include <charconv>
 #include <future>
 #include <memory>
-#include <numeric>
 #include <string>
-#include <unordered_map>
-#include <utility>
 #include <vector>
 
 #include "files/line_file.h"
-#include "files/quoted_record.h"
-#include "sort/external_sort.h"
+#include "files/text.h"
 #include "words/file_spool.h"
+#include "words/line_numbering.h"
 #include "words/page_grouping.h"
-#include "words/record_reading.h"
-#include "words/sorted_group_lists.h"
-#include "worklists/work_names.h"
+#include "worklists/word_list_records.h"
 
 namespace {
-constexpr std::string_view all_pages = "group_page_all.txt";
-constexpr std::string_view all_pages_sorted = "group_page_all_sort.txt";
 
 using Groups = std::vector<std::vector<std::string>>;
 
-// The page groups, and for each group the number of records its lists
-// "wrd_11_" + g and "wrd_13_" + g would take from "wrd_08.txt": those whose
-// page is in the group.
+// The groups, and the group (from 1) of each page; 0 for a page in none.
 struct PageGroups {
   Groups groups;
-  std::vector<long long> line_counts;
+  std::vector<std::size_t> group_of_page;
 };
 
-// Records per page, counted as the pages come (the records of a page stand
-// together).
-class RecordsPerPage {
- public:
-  void add(std::string_view page) {
-    if (!last_ || page != last_page_) {
-      last_page_.assign(page);
-      last_ = &counts_[last_page_];
-    }
-    ++*last_;
-  }
-
-  long long of(const std::vector<std::string>& pages) const {
-    long long sum = 0;
-    for (const std::string& page : pages) {
-      auto it = counts_.find(page);
-      if (it != counts_.end()) sum += it->second;
-    }
-    return sum;
-  }
-
- private:
-  std::unordered_map<std::string, long long> counts_;
-  std::string last_page_;
-  long long* last_ = nullptr;
-};
-
-// Groups the pages of "wrd_07.txt", read from "wrd_06.txt", which holds its
-// records in the same order without their order key and id (and those of
-// fewer than six fields, which the key is never put before), and writes
-// "group_page_all.txt" and the group files.
-PageGroups form_groups(ProgramFolder& folder, int group_size) {
+PageGroups form_groups(const WordStore& store, int group_size) {
   PageGrouper grouper(group_size);
-  RecordsPerPage records;
-  LineWriter page_list(folder, all_pages);
-  for_each_record(folder, "wrd_06.txt", [&](const std::string&, const auto& f) {
-    if (f.size() < 6) return;
-    if (grouper.add(f[0])) page_list.write(f[0]);
-    records.add(f[0]);
-  });
-  PageGroups formed{grouper.groups(), {}};
-  for (std::size_t g = 1; g <= formed.groups.size(); ++g) {
-    const std::vector<std::string>& pages = formed.groups[g - 1];
-    LineWriter group_file(folder, group_file_name(static_cast<long long>(g)));
-    for (const std::string& page : pages) group_file.write(format_record({page}));
-    formed.line_counts.push_back(records.of(pages));
+  PageGroups formed;
+  formed.group_of_page.assign(store.pages.size(), 0);
+  for (std::uint32_t page : store.pages_with_words) {
+    formed.group_of_page[page] = grouper.groups().size();
+    grouper.add(store.pages[page]);
   }
+  formed.groups = grouper.groups();
   return formed;
 }
 
-// "wrd_08.txt" cut into one file per page ("wrd_10_" files), each page's
-// records in their order there: page, line, pos, word, id, n.
-void write_page_lists(ProgramFolder& folder, const Groups& groups) {
-  std::vector<std::string> names;
-  std::unordered_map<std::string, std::size_t> file_of_page;
+// The pages of every group, in byte order (the order they came in).
+void write_sorted_page_list(ProgramFolder& folder, const Groups& groups) {
+  LineWriter out(folder, sorted_page_list_name);
   for (const auto& group : groups) {
-    for (const std::string& page : group) {
-      file_of_page.emplace(page, names.size());
-      names.push_back(page_list_name(page));
-    }
-  }
-  FileSpool spool(folder, std::move(names));
-  std::string record;
-  for_each_record(folder, "wrd_08.txt", [&](const std::string&, const auto& f) {
-    if (f.size() < 8) return;
-    auto found = file_of_page.find(std::string(f[2]));
-    if (found == file_of_page.end()) return;
-    record.clear();
-    append_record(record, {f[2], f[3], f[4], f[5], f[6], f[7]});
-    spool.write(found->second, record);
-  });
-}
-
-// The group's page lists one after the other as "wrd_11_" + g, the same
-// behind their ids as "wrd_13_" + g, and into "wrd_15.txt" with the group.
-void write_group_lists(ProgramFolder& folder, long long g, const std::vector<std::string>& pages,
-                       LineWriter& all_groups) {
-  LineWriter by_page(folder, numbered_list_name("wrd_11_", g));
-  LineWriter by_id(folder, numbered_list_name("wrd_13_", g));
-  std::string field = group_field(g);
-  std::string record;
-  for (const std::string& page : pages) {
-    for_each_record(folder, page_list_name(page), [&](const std::string& line, const auto& f) {
-      if (f.size() < 6) return;
-      by_page.write(line);
-      record.clear();
-      append_record(record, {f[4]});
-      record += ',';
-      record += line;
-      by_id.write(record);
-      record.clear();
-      append_record(record, {f[4], field, f[0], f[1], f[2], f[3], f[5]});
-      all_groups.write(record);
-    });
-    folder.remove_files({page_list_name(page)});
+    for (const std::string& page : group) out.write(page);
   }
 }
 
-// "wrd_07.txt": the records of "wrd_06.txt" behind their order key and id.
-void write_order_keys(ProgramFolder& folder) {
-  LineWriter keyed(folder, "wrd_07.txt");
-  std::string record;
-  for_each_record(folder, "wrd_06.txt", [&](const std::string& line, const auto& f) {
-    if (f.size() < 6) return;
-    long long n = 0;
-    std::from_chars(f[5].data(), f[5].data() + f[5].size(), n);
-    record.clear();
-    append_record(record, {order_key(n), f[4]});
-    record += ',';
-    record += line;
-    keyed.write(record);
-  });
-}
+std::string line_field(std::uint32_t line) { return right_align(std::to_string(line), 10); }
 
-// The lists the sorted lists are sorted from: "wrd_07.txt", sorted into
-// "wrd_08.txt", cut into page lists, these joined per group as "wrd_11_" + g
-// and "wrd_13_" + g, and all of them as "wrd_15.txt". Only needed where a
-// sorted list could not be written straight.
-void write_unsorted_lists(Shell& shell, const Groups& groups) {
-  ProgramFolder& folder = shell.folder();
-  write_order_keys(folder);
-  external_sort(shell.folder(), shell.console(), "wrd_07.txt", "wrd_08.txt");
-  write_page_lists(folder, groups);
-  folder.remove_files({"wrd_08.txt"});
-  LineWriter all_groups(folder, "wrd_15.txt");
-  for (std::size_t g = 1; g <= groups.size(); ++g) {
-    write_group_lists(folder, static_cast<long long>(g), groups[g - 1], all_groups);
-  }
-}
+std::string pos_field(std::uint32_t pos) { return right_align(std::to_string(pos), 6); }
 
-// One group's records of "wrd_12_" + g in their order, each followed by the
-// next page that holds its word, as "wrd_24_" + g.
-class NextPageWriter {
+// Where a word stands among its pages: the next page that holds it (empty
+// when none) and the number of its last record on this page.
+struct PageLinks {
+  std::string_view next_page;
+  std::uint32_t last_on_page = 0;
+};
+
+// The lists of one group in document order: "wrd_12_" + g and, each record
+// followed by its page links, "wrd_24_" + g.
+class ByPageLists {
  public:
-  NextPageWriter(ProgramFolder& folder, long long g, const NextPageIndex& next_pages)
-      : out_(folder, numbered_list_name("wrd_24_", g)), next_pages_(next_pages) {}
+  ByPageLists(ProgramFolder& folder, long long g)
+      : by_page_(folder, by_page_list_name(g)), next_pages_(folder, next_page_list_name(g)) {}
 
-  void add(const std::string& line, const std::vector<std::string_view>& f) {
-    if (f.size() < 6) return;
-    record_.assign(line);
-    record_ += ',';
-    append_record(record_, {next_pages_.next_page(f[4], f[0])});
-    out_.write(record_);
+  void write(const WordStore& store, const FoundWord& found, const WordTable::Lower& lower,
+             std::uint32_t number, const PageLinks& links) {
+    std::string line = line_field(found.line), pos = pos_field(found.pos);
+    std::string occurrence = std::to_string(number), last = std::to_string(links.last_on_page);
+    PageOrderRecord record{store.pages[found.page], line,  pos, store.words.word(found.word),
+                           lower.id, occurrence, links.next_page, last};
+    write_page_order_record(line_, record, false);
+    by_page_.write(line_);
+    add_next_page(line_, record);
+    next_pages_.write(line_);
   }
 
  private:
-  LineWriter out_;
-  const NextPageIndex& next_pages_;
-  std::string record_;
+  LineWriter by_page_;
+  LineWriter next_pages_;
+  std::string line_;
 };
 
-void write_next_pages(ProgramFolder& folder, long long g, const NextPageIndex& next_pages) {
-  NextPageWriter out(folder, g, next_pages);
-  for_each_record(folder, numbered_list_name("wrd_12_", g),
-                  [&](const std::string& line, const auto& f) { out.add(line, f); });
+// The word's links from `page`, one of its pages. The records of a word come
+// in page order, so its search only moves on.
+PageLinks page_links(const WordStore& store, WordTable::Lower& lower, std::uint32_t page) {
+  while (lower.next_page_at < lower.pages.size() && lower.pages[lower.next_page_at] <= page) {
+    ++lower.next_page_at;
+  }
+  PageLinks links;
+  links.last_on_page = lower.records_through[lower.next_page_at - 1];
+  if (lower.next_page_at < lower.pages.size()) {
+    links.next_page = store.pages[lower.pages[lower.next_page_at]];
+  }
+  return links;
 }
 
-// "wrd_12_" + g with "wrd_24_" + g, written straight from "wrd_06.txt".
-std::vector<ListCheck> write_by_page_lists(ProgramFolder& folder, const Groups& groups,
-                                           const NextPageIndex& next_pages) {
-  std::vector<std::unique_ptr<NextPageWriter>> next_page_lists;
+// Calls emit(found, number) for every occurrence in document order with its
+// occurrence number.
+template <typename Emit>
+void for_each_numbered(const WordStore& store, Emit emit) {
+  LineNumbering numbering;
+  std::vector<FoundWord> line;
+  std::vector<std::uint32_t> numbers;
+  auto end_line = [&] {
+    numbering.number(store.words, line, numbers);
+    for (std::size_t i = 0; i < line.size(); ++i) emit(line[i], numbers[i]);
+    line.clear();
+  };
+  store.found.for_each([&](const FoundWord& found) {
+    if (!line.empty() && (found.page != line.back().page || found.line != line.back().line)) {
+      end_line();
+    }
+    line.push_back(found);
+  });
+  end_line();
+}
+
+// The lists by page of every group, group after group.
+void write_by_page_lists(ProgramFolder& folder, WordStore& store, const PageGroups& formed) {
+  std::size_t group = 0;
+  std::unique_ptr<ByPageLists> lists;
+  for_each_numbered(store, [&](const FoundWord& found, std::uint32_t number) {
+    std::size_t g = formed.group_of_page[found.page];
+    if (g != group) {
+      group = g;
+      lists = std::make_unique<ByPageLists>(folder, static_cast<long long>(g));
+    }
+    WordTable::Lower& lower = store.words.lower_of(found.word);
+    lists->write(store, found, lower, number, page_links(store, lower, found.page));
+  });
+}
+
+// Empty lists by page for the groups that hold no page.
+void write_empty_lists(ProgramFolder& folder, const Groups& groups) {
   for (std::size_t g = 1; g <= groups.size(); ++g) {
-    next_page_lists.push_back(
-        std::make_unique<NextPageWriter>(folder, static_cast<long long>(g), next_pages));
-  }
-  return write_by_page_group_lists(
-      folder, groups,
-      [&](std::size_t group, const std::string& line, const std::vector<std::string_view>& f) {
-        next_page_lists[group]->add(line, f);
-      });
-}
-
-// The sort commands for the sorted group lists that could not be written
-// straight: "wrd_12_" + g (then "wrd_24_" + g) and "wrd_14_" + g.
-void sort_group_lists(Shell& shell, const std::vector<bool>& by_page_done,
-                      const std::vector<bool>& by_id_done, const NextPageIndex& next_pages) {
-  for (std::size_t g = 1; g <= by_page_done.size(); ++g) {
-    std::string number = std::to_string(g);
-    if (!by_page_done[g - 1]) {
-      shell.run_command("sort wrd_11_" + number + ".txt /o wrd_12_" + number + ".txt");
-      write_next_pages(shell.folder(), static_cast<long long>(g), next_pages);
-    }
-    if (!by_id_done[g - 1]) {
-      shell.run_command("sort wrd_13_" + number + ".txt /o wrd_14_" + number + ".txt");
-    }
+    if (groups[g - 1].empty()) ByPageLists empty(folder, static_cast<long long>(g));
   }
 }
 
-// One pass over "wrd_04.txt": the pages of every id, for the next-page fields.
-void index_next_pages(ProgramFolder& folder, NextPageIndex& next_pages) {
-  for_each_record(folder, "wrd_04.txt", [&](const std::string&, const auto& f) {
-    if (f.size() >= 5) next_pages.add(f[4], f[0]);
+using IdSorter = RecordSorter<NumberedWord, decltype(&by_word_id)>;
+
+void fill_by_id(const WordStore& store, IdSorter& by_id) {
+  for_each_numbered(store, [&](const FoundWord& found, std::uint32_t number) {
+    std::uint32_t rank = store.words.lower_of(found.word).rank;
+    by_id.add({rank, found.page, found.line, found.pos, found.word, number});
   });
 }
 
-// The lists the sorted lists were made from: nothing reads them later.
-std::vector<std::string> spent_lists(long long group_count) {
-  std::vector<std::string> names = {"wrd_04.txt", "wrd_06.txt", "wrd_07.txt"};
-  for (long long g = 1; g <= group_count; ++g) names.push_back(numbered_list_name("wrd_13_", g));
-  return names;
-}
-
-std::vector<std::string> pages_of(const Groups& groups) {
-  std::vector<std::string> pages;
-  for (const auto& group : groups) pages.insert(pages.end(), group.begin(), group.end());
-  return pages;
-}
-
-// Which sorted lists came out as the sort would make them.
-struct SortedLists {
-  std::vector<bool> by_page_done;
-  std::vector<bool> by_id_done;
-  bool occurrence_list_done = false;
-
-  bool all_done() const {
-    auto all = [](const std::vector<bool>& done) {
-      return std::all_of(done.begin(), done.end(), [](bool d) { return d; });
-    };
-    return occurrence_list_done && all(by_page_done) && all(by_id_done);
+// "wrd_14_" + g for every group and "wrd_16.txt", from the occurrences sorted
+// by word id. Reads the store only, so it runs beside the lists by page.
+void write_by_id_lists(ProgramFolder& folder, const WordStore& store, const PageGroups& formed,
+                       SpillFiles& spill) {
+  IdSorter by_id(spill, store.budget, &by_word_id);
+  fill_by_id(store, by_id);
+  std::vector<std::string> names;
+  std::vector<std::string> group_fields;
+  for (std::size_t g = 1; g <= formed.groups.size(); ++g) {
+    names.push_back(by_id_list_name(static_cast<long long>(g)));
+    group_fields.push_back(group_field(static_cast<long long>(g)));
   }
-};
-
-// The sorted lists written straight from the run-wide lists: those by page
-// here, those by word id and "wrd_16.txt" on a thread of their own.
-SortedLists write_sorted_lists(ProgramFolder& folder, const PageGroups& formed,
-                               const NextPageIndex& next_pages) {
-  const Groups& groups = formed.groups;
-  auto by_id = std::async(std::launch::async, [&] {
-    return std::make_pair(write_by_id_group_lists(folder, groups),
-                          write_sorted_occurrence_list(folder, groups));
+  FileSpool by_group(folder, std::move(names), store.budget / 4);
+  LineWriter all(folder, all_by_id_list_name);
+  std::string line;
+  by_id.for_each([&](const NumberedWord& r) {
+    const std::string& id = store.words.lower_of(r.word).id;
+    std::size_t g = formed.group_of_page[r.page];
+    std::string line_text = line_field(r.line), pos = pos_field(r.pos);
+    std::string number = std::to_string(r.number);
+    const std::string& page = store.pages[r.page];
+    const std::string& word = store.words.word(r.word);
+    write_id_order_record(line, {id, page, line_text, pos, word, number});
+    by_group.write(g - 1, line);
+    write_run_wide_record(line, {id, group_fields[g - 1], page, line_text, pos, word, number});
+    all.write(line);
   });
-  SortedLists sorted;
-  sorted.by_page_done =
-      lists_done(write_by_page_lists(folder, groups, next_pages), formed.line_counts);
-  auto [by_id_checks, occurrence_list] = by_id.get();
-  sorted.by_id_done = lists_done(by_id_checks, formed.line_counts);
-  const std::vector<long long>& counts = formed.line_counts;
-  sorted.occurrence_list_done =
-      occurrence_list.is_sort_of(std::accumulate(counts.begin(), counts.end(), 0LL));
-  return sorted;
 }
+
 }  // namespace
 
-void build_page_groups(Run& run, Progress& progress, Shell& shell) {
+void build_page_groups(Run& run, Console& console, Shell& shell, WordStore& store) {
   ProgramFolder& folder = shell.folder();
-  // The word lists' steps between the raw words and "wrd_06.txt".
-  folder.remove_files({"wrd_01_01.txt", "wrd_01_02.txt", "wrd_05.txt"});
-  PageGroups formed = form_groups(folder, run.group_size > 0 ? run.group_size : run.input_count);
-  const Groups& groups = formed.groups;
-  run.group_count = static_cast<int>(groups.size());
-  external_sort(shell.folder(), shell.console(), std::string(all_pages),
-                std::string(all_pages_sorted));
-  progress.reached(40);
+  PageGroups formed = form_groups(store, run.group_size > 0 ? run.group_size : run.input_count);
+  run.group_count = static_cast<int>(formed.groups.size());
+  write_sorted_page_list(folder, formed.groups);
+  console.line("processed 40%");
 
-  NextPageIndex next_pages(pages_of(groups));
-  index_next_pages(folder, next_pages);
-  SortedLists sorted = write_sorted_lists(folder, formed, next_pages);
-  run.occurrence_list_sorted = sorted.occurrence_list_done;
-  // The sort commands, where a list could not be written so.
-  if (!sorted.all_done()) {
-    write_unsorted_lists(shell, groups);
-    sort_group_lists(shell, sorted.by_page_done, sorted.by_id_done, next_pages);
-  }
-  folder.remove_files(spent_lists(run.group_count));
+  write_empty_lists(folder, formed.groups);
+  auto by_id = std::async(std::launch::async,
+                          [&] { write_by_id_lists(folder, store, formed, store.spill); });
+  write_by_page_lists(folder, store, formed);
+  by_id.get();
+  store.spill.clear();
+  console.line("processed 50%");
 }

@@ -17,7 +17,8 @@ constexpr std::string_view page_list = "dir_01.txt";
 constexpr std::string_view promotional_page = "f_promote.htm";
 
 // Writes the page list (promotional page first) and returns the page names
-// in list order.
+// in list order. Only the promotional page itself is left out of the
+// listing: an input page never carries its name (conversion numbers it).
 std::vector<std::string> write_page_list(ProgramFolder& folder) {
   std::vector<std::string> pages{std::string(promotional_page)};
   LineWriter list(folder, page_list);
@@ -25,7 +26,7 @@ std::vector<std::string> write_page_list(ProgramFolder& folder) {
   LineReader listing(folder, sorted_listing);
   for (std::string line; listing.next(line);) {
     std::string name = lower_ascii(line);
-    if (contains(name, promotional_page)) continue;
+    if (name == promotional_page) continue;
     list.write(name);
     if (contains(name, ".htm")) pages.push_back(std::move(name));
   }
@@ -40,29 +41,25 @@ void prepare_page(ProgramFolder& folder, LinePreparer& preparer, const std::stri
     if (preparer.prepare(line, prepared)) target.write(prepared);
   }
 }
-
-// Names with a blank reach this phase only when an input kept its own name;
-// the quotes keep such a name one operand of the copy.
-std::string copy_operand(const std::string& name) {
-  return contains(name, " ") ? "\"" + name + "\"" : name;
-}
 }  // namespace
 
-void prepare_pages(Run& run, Progress& progress, Shell& shell) {
+void prepare_pages(Run& run, Console& console, Shell& shell) {
   ProgramFolder& folder = shell.folder();
   shell.run_command(list_pages_command);
   shell.run_command(sort_pages_command);
   std::vector<std::string> pages = write_page_list(folder);
-  const auto page_count = static_cast<long long>(pages.size());
-  run.page_count = page_count;
-  run.page_pad = page_pad_for_count(page_count, run.page_pad);
+  run.page_pad = page_pad_for_count(static_cast<long long>(pages.size()), run.page_pad);
 
   LinePreparer preparer;
   for (std::size_t k = 1; k <= pages.size(); ++k) {
     const std::string& page = pages[k - 1];
     prepare_page(folder, preparer, page);
-    shell.run_command("copy " + copy_operand(intermediate_page_name(page)) + " " +
-                      page_file_name(static_cast<long long>(k), run.page_pad) + " > out_null.list");
-    progress.pages_done(static_cast<long long>(k), page_count);
+    // Straight through the folder layer: a page name is never read as
+    // command syntax, whatever it holds. A failed copy is noted by the folder
+    // and ends the run after this phase.
+    (void)folder.copy(intermediate_page_name(page),
+                      page_file_name(static_cast<long long>(k), run.page_pad));
   }
+  console.line();
+  console.line("processed 1%");
 }

@@ -1,20 +1,19 @@
 #include "words/word_extraction.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "files/line_file.h"
-#include "files/quoted_record.h"
 #include "files/text.h"
 #include "words/tokenizer.h"
-#include "worklists/work_names.h"
 
 namespace {
 constexpr std::string_view list_pages_command = "dir /b page_*.htm > dir_02.txt";
 constexpr std::string_view page_listing = "dir_02.txt";
-constexpr std::string_view word_list_name = "wrd_01.txt";
-constexpr std::string_view trace_rule = "=================================================";
 
+// The listed page names, lower-cased. Prepared pages differ only in their
+// equally wide numbers, so the listing order is also their byte order.
 std::vector<std::string> listed_pages(ProgramFolder& folder) {
   std::vector<std::string> pages;
   LineReader listing(folder, page_listing);
@@ -25,58 +24,53 @@ std::vector<std::string> listed_pages(ProgramFolder& folder) {
   return pages;
 }
 
-// Writes the words of one page to the word list and the page's trace file.
+// Puts the words of one page into the store, each line's in position order.
 class PageCutter {
  public:
-  PageCutter(ProgramFolder& folder, LineWriter& word_list)
-      : folder_(folder), word_list_(word_list) {}
+  explicit PageCutter(WordStore& store) : store_(store) {}
 
-  void cut(Tokenizer& tokenizer, const std::string& page) {
-    LineWriter trace(folder_, trace_file_name(page));
-    LineReader source(folder_, page);
+  void cut(Tokenizer& tokenizer, std::uint32_t page, ProgramFolder& folder) {
+    LineReader source(folder, store_.pages[page]);
     tokenizer.start_page();
-    long long line_number = 0;
+    std::uint32_t line_number = 0;
     for (std::string line; source.next(line);) {
       ++line_number;
-      if (!tokenizer.cut_line(line, words_)) continue;
-      trace.write(trace_rule);
-      trace.write(line);
-      std::string line_field = right_align(std::to_string(line_number), 10);
-      for (const Word& word : words_) write_word(trace, page, line_field, word);
+      if (tokenizer.cut_line(line, words_)) add_line(page, line_number);
     }
   }
 
  private:
-  void write_word(LineWriter& trace, const std::string& page, const std::string& line_field,
-                  const Word& word) {
-    record_.clear();
-    append_record(record_, {word.text, page, line_field, right_align(std::to_string(word.start), 6),
-                            word.text});
-    word_list_.write(record_);
-    record_ = console_number(static_cast<long long>(word.scan_position));
-    pad_to_print_zone(record_);
-    record_ += word.text;
-    trace.write(record_);
+  void add_line(std::uint32_t page, std::uint32_t line_number) {
+    line_words_.clear();
+    for (const Word& word : words_) {
+      std::uint32_t index = 0;
+      if (!store_.words.add(word.text, page, index)) continue;
+      line_words_.push_back({page, line_number, static_cast<std::uint32_t>(word.start), index});
+    }
+    std::sort(line_words_.begin(), line_words_.end(),
+              [](const FoundWord& a, const FoundWord& b) { return a.pos < b.pos; });
+    if (!line_words_.empty() &&
+        (store_.pages_with_words.empty() || store_.pages_with_words.back() != page)) {
+      store_.pages_with_words.push_back(page);
+    }
+    for (const FoundWord& found : line_words_) store_.found.add(found);
   }
 
-  ProgramFolder& folder_;
-  LineWriter& word_list_;
+  WordStore& store_;
   std::vector<Word> words_;
-  std::string record_;
+  std::vector<FoundWord> line_words_;
 };
 }  // namespace
 
-void extract_words(Progress& progress, Shell& shell) {
+void extract_words(Console& console, Shell& shell, WordStore& store) {
   ProgramFolder& folder = shell.folder();
   shell.run_command(list_pages_command);
-  std::vector<std::string> pages = listed_pages(folder);
-  LineWriter word_list_writer(folder, word_list_name);
-  PageCutter cutter(folder, word_list_writer);
+  store.pages = listed_pages(folder);
+  PageCutter cutter(store);
   Tokenizer tokenizer;
-  const auto page_count = static_cast<long long>(pages.size());
-  for (long long k = 0; k < page_count; ++k) {
-    cutter.cut(tokenizer, pages[static_cast<std::size_t>(k)]);
-    progress.pages_done(k + 1, page_count);
+  for (std::uint32_t page = 0; page < store.pages.size(); ++page) {
+    cutter.cut(tokenizer, page, folder);
   }
-  word_list_writer.close();
+  store.found.finish();
+  console.line("processed 10%");
 }

@@ -1,10 +1,9 @@
-// Cuts every prepared page into words: one record per word of 3 or more
-// bytes in "wrd_01.txt", and a word trace file per page. Tells `progress`
-// each page done.
+// Cuts every prepared page into words: every word of 3 or more bytes goes
+// into the store's table and occurrences. Prints "processed 10%".
 #pragma once
 
-#include "console/progress.h"
-#include "run/run.h"
+#include "console/console.h"
 #include "shell/shell.h"
+#include "words/word_store.h"
 
-void extract_words(Progress& progress, Shell& shell);
+void extract_words(Console& console, Shell& shell, WordStore& store);

@@ -1,16 +1,8 @@
-// Gives every word its id and every occurrence its number, and orders the
-// occurrences ("wrd_01_01.txt" to "wrd_06.txt"). Reaches "processed 20%"
-// when the words are sorted; returns how many words and distinct words there
-// are.
+// Gives every word its id, which orders the lists by word id. Prints
+// "processed 20%" and "processed 30%".
 #pragma once
 
-#include "console/progress.h"
-#include "run/run.h"
-#include "shell/shell.h"
+#include "console/console.h"
+#include "words/word_store.h"
 
-struct WordCounts {
-  long long words = 0;
-  long long distinct_words = 0;
-};
-
-WordCounts build_word_lists(Progress& progress, Shell& shell);
+void build_word_lists(Console& console, WordStore& store);

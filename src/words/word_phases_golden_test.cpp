@@ -26,7 +26,7 @@ struct WordEntry {
   std::map<int, int> counts;  // group -> occurrences (-1: not shown)
   bool operator==(const WordEntry& other) const { return lw == other.lw && counts == other.counts; }
 };
-using WordTable = std::map<std::string, WordEntry>;
+using IdTable = std::map<std::string, WordEntry>;
 
 void PrintTo(const WordEntry& entry, std::ostream* out) {
   *out << entry.lw;
@@ -69,10 +69,10 @@ void stage_inputs(WordFixture& f, const fs::path& txt_in) {
 
 // Words of the expected index page: each word line followed by one link line
 // per group that holds it.
-WordTable expected_words(const fs::path& index_page) {
+IdTable expected_words(const fs::path& index_page) {
   static const std::regex link(
       R"re(&nbsp;&nbsp;<a href="i_(\d+)\.htm#(id\d{8})" id="id\d{8}">\(i_\d+(,&nbsp;&nbsp;(\d+))?\)</a>)re");
-  WordTable table;
+  IdTable table;
   std::string word;
   for (const auto& line : file_lines(index_page)) {
     std::smatch m;
@@ -89,8 +89,8 @@ WordTable expected_words(const fs::path& index_page) {
 
 // The same from "wrd_16.txt" (id, group field, page, line, pos, word, n),
 // leaving out the counts the expected page does not show.
-WordTable built_words(const WordFixture& f, const WordTable& expected) {
-  WordTable table;
+IdTable built_words(const WordFixture& f, const IdTable& expected) {
+  IdTable table;
   for (const auto& line : f.lines("wrd_16.txt")) {
     std::vector<std::string> r = parse_record(line);
     WordEntry& entry = table[r[0]];
@@ -117,12 +117,13 @@ TEST_P(WordPhasesGoldenTest, IdsAndCountsMatchTheIndexPage) {
   ::Run run;
   run.input_count = static_cast<int>(
       std::distance(fs::directory_iterator(golden / "txt_in"), fs::directory_iterator()));
-  prepare_pages(run, f.progress, f.shell);
-  extract_words(f.progress, f.shell);
-  build_word_lists(f.progress, f.shell);
-  build_page_groups(run, f.progress, f.shell);
+  prepare_pages(run, f.console, f.shell);
+  WordStore store(f.folder, run.occurrence_budget);
+  extract_words(f.console, f.shell, store);
+  build_word_lists(f.console, store);
+  build_page_groups(run, f.console, f.shell, store);
 
-  WordTable expected = expected_words(golden / "expected" / "htm_out" / "index.htm");
+  IdTable expected = expected_words(golden / "expected" / "htm_out" / "index.htm");
   ASSERT_FALSE(expected.empty());
   EXPECT_EQ(built_words(f, expected), expected);
   EXPECT_EQ(run.group_count, run.input_count == 1 ? 1 : 2);
@@ -138,10 +139,11 @@ TEST(WordPhasesGoldenTest, NextPageCrossesGroups) {
   stage_inputs(f, golden / "txt_in");
   ::Run run;
   run.input_count = 3;
-  prepare_pages(run, f.progress, f.shell);
-  extract_words(f.progress, f.shell);
-  build_word_lists(f.progress, f.shell);
-  build_page_groups(run, f.progress, f.shell);
+  prepare_pages(run, f.console, f.shell);
+  WordStore store(f.folder, run.occurrence_budget);
+  extract_words(f.console, f.shell, store);
+  build_word_lists(f.console, store);
+  build_page_groups(run, f.console, f.shell, store);
 
   // "shared" stands on page 3 (group 1) and page 4 (group 2).
   std::vector<std::string> shared;

@@ -38,3 +38,19 @@ std::string word_id(long long number) { return "id" + zero_padded(number, 8); }
 std::string order_key(long long n) { return zero_padded(100000000 - n, 8); }
 
 std::string group_field(long long g) { return right_align(std::to_string(g), 5); }
+
+std::string by_page_list_name(long long g) { return numbered_list_name("wrd_12_", g); }
+
+std::string next_page_list_name(long long g) { return numbered_list_name("wrd_24_", g); }
+
+std::string by_id_list_name(long long g) { return numbered_list_name("wrd_14_", g); }
+
+std::string by_page_list_name(std::string_view g) { return "wrd_12_" + std::string(g) + ".txt"; }
+
+std::string unsorted_by_page_list_name(std::string_view g) {
+  return "wrd_11_" + std::string(g) + ".txt";
+}
+
+std::string line_count_file_name(std::string_view g) {
+  return "wrd_11_" + std::string(g) + "_count.txt";
+}

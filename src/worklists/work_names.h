@@ -35,3 +35,24 @@ std::string order_key(long long n);
 
 // The group number right-aligned in 5 characters.
 std::string group_field(long long g);
+
+// The work folder that holds the binary runs of the word phases while they
+// pass more records than their memory budget.
+inline constexpr const char* spill_folder_name = "wrd_spill";
+
+// The sorted lists the word phases leave for the rendering and site pages:
+// a group's occurrences in document order, the same with the next page of
+// each word, the group's occurrences by word id, and all of them by word id.
+std::string by_page_list_name(long long g);
+std::string next_page_list_name(long long g);
+std::string by_id_list_name(long long g);
+inline constexpr const char* all_by_id_list_name = "wrd_16.txt";
+// The pages that hold words, sorted.
+inline constexpr const char* sorted_page_list_name = "group_page_all_sort.txt";
+
+// The same names for a group number given as text (as a list's group field
+// reads, blanks trimmed).
+std::string by_page_list_name(std::string_view g);
+// The list "wrd_12_" + g is sorted from, and the file that counts its lines.
+std::string unsorted_by_page_list_name(std::string_view g);
+std::string line_count_file_name(std::string_view g);

@@ -42,6 +42,17 @@ void seed_leftovers(const TempFolder& folder) {
   folder.write("Wrd_24/wrd_24_9.txt", "stale\r\n");
 }
 
+// Names that read like the program's own files, a folder named like an input
+// and a name beginning with a blank.
+void seed_names_like_work_files(const TempFolder& folder) {
+  folder.write("txt_in/f_promote.txt", "named like the promotional page\r\n");
+  folder.write("txt_in/old_f_promote.txt", "holds that name\r\n");
+  folder.write("txt_in/i_1.txt", "named like a key-word index\r\n");
+  folder.write("txt_in/s_1.txt", "named like a search page\r\n");
+  folder.write("txt_in/ lead.txt", "a blank in front of the name\r\n");
+  folder.write("txt_in/sub.txt/inner.txt", "a folder is no input\r\n");
+}
+
 void seed_plain(const TempFolder& folder) {
   folder.write("txt_in/a.txt", "the first page, with a comma\r\nand a second line\r\n");
   folder.write("txt_in/b.txt", "the second page\r\n");
@@ -103,6 +114,7 @@ INSTANTIATE_TEST_SUITE_P(
     Runs, BothSystems,
     testing::Values(Scenario{"odd_names", seed_odd_names, {full_run}},
                     Scenario{"leftovers_of_other_runs", seed_leftovers, {full_run}},
+                    Scenario{"names_like_work_files", seed_names_like_work_files, {full_run}},
                     Scenario{"stopped_then_full_run", seed_plain, {"1\n1\n1\n2\n", full_run}},
                     Scenario{"typed_address", seed_plain,
                              {"1\n1\n1\n1\n\"www.example.org, more\"\n\n"}}),

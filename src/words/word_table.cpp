@@ -1,0 +1,61 @@
+#include "words/word_table.h"
+
+#include <algorithm>
+
+#include "files/text.h"
+#include "worklists/work_names.h"
+
+bool quoted_before(std::string_view a, std::string_view b) {
+  std::size_t common = std::min(a.size(), b.size());
+  int order = a.substr(0, common).compare(b.substr(0, common));
+  if (order != 0) return order < 0;
+  auto next = [common](std::string_view word) {
+    return static_cast<unsigned char>(word.size() > common ? word[common] : '"');
+  };
+  return next(a) < next(b);
+}
+
+std::uint32_t WordTable::lower_index_of(const std::string& lw) {
+  auto found = lower_index_.find(lw);
+  if (found != lower_index_.end()) return found->second;
+  auto index = static_cast<std::uint32_t>(lower_.size());
+  lower_.emplace_back();
+  lower_.back().text = lw;
+  lower_index_.emplace(lw, index);
+  return index;
+}
+
+bool WordTable::add(std::string_view word, std::uint32_t page, std::uint32_t& index) {
+  auto found = cased_index_.find(std::string(word));
+  if (found == cased_index_.end()) {
+    std::string lw = lower_ascii(word);
+    if (contains(lw, "&nbsp;")) return false;
+    index = static_cast<std::uint32_t>(cased_.size());
+    cased_.emplace_back(word);
+    lower_of_.push_back(lower_index_of(lw));
+    cased_index_.emplace(cased_.back(), index);
+  } else {
+    index = found->second;
+  }
+  Lower& lower = lower_of(index);
+  ++lower.records;
+  if (lower.pages.empty() || lower.pages.back() != page) {
+    lower.pages.push_back(page);
+    lower.records_through.push_back(0);
+  }
+  lower.records_through.back() = static_cast<std::uint32_t>(lower.records);
+  return true;
+}
+
+void WordTable::give_ids() {
+  std::vector<Lower*> order;
+  for (Lower& lower : lower_) order.push_back(&lower);
+  std::sort(order.begin(), order.end(),
+            [](const Lower* a, const Lower* b) { return quoted_before(a->text, b->text); });
+  long long before = 0;
+  for (std::size_t rank = 0; rank < order.size(); ++rank) {
+    order[rank]->id = word_id(before);
+    order[rank]->rank = static_cast<std::uint32_t>(rank);
+    before += static_cast<long long>(order[rank]->records);
+  }
+}
