@@ -1,9 +1,6 @@
 #include "program/run_sequence.h"
 
 #include <future>
-#include <optional>
-#include <string>
-#include <string_view>
 
 #include "console/key_prompt.h"
 #include "params/parameters.h"
@@ -53,35 +50,20 @@ void run_phase(Shell& shell, Phase&& phase) {
   shell.stop_on_failed_file();
 }
 
-// Keeps the lines a step writes while it runs beside others, to show them
-// in their place once it is done. Such a step reads no key.
-class DeferredConsole : public Console {
- public:
-  void write(std::string_view text) override { text_ += text; }
-  KeyPress read_key() override { return {KeyPress::Kind::end_of_input, {}}; }
-  std::optional<std::string> read_line() override { return std::nullopt; }
-  void end_typed_line() override {}
-  void clear_screen() override {}
-  void wait_between_polls() override {}
-
-  void show_on(Console& console) const { console.write(text_); }
-
- private:
-  std::string text_;
-};
-
 // The index page reads only the lists of the page groups and writes files of
 // its own, so it is written beside the group loop; its progress lines follow
-// the loop as they would.
+// the loop ("processed 80%" only for a list of more than two records).
 void run_group_loop_and_index_page(const Run& run, RunProgress& progress, Shell& shell,
                                    const Clock& clock) {
-  DeferredConsole index_console;
-  auto index_page = std::async(std::launch::async,
-                               [&] { write_index_page(run, index_console, shell.folder(), clock); });
+  auto index_page =
+      std::async(std::launch::async, [&] { return write_index_page(run, shell.folder(), clock); });
   run_group_loop(run, progress, shell, clock);
-  index_page.get();
-  index_console.show_on(progress);
+  const long long records = index_page.get();
   shell.stop_on_failed_file();
+  progress.line("processed 60%");
+  progress.line("processed 70%");
+  if (records > 2) progress.line("processed 80%");
+  progress.line("processed 90%");
 }
 
 // The phases from the page list to the output collection, their lines
@@ -89,17 +71,25 @@ void run_group_loop_and_index_page(const Run& run, RunProgress& progress, Shell&
 void build_document_base(Run& run, RunProgress& progress, Shell& shell, const Clock& clock) {
   progress.start_step("preparing pages");
   run_phase(shell, [&] { prepare_pages(run, progress, shell); });
+  progress.line("processed 1%");
   {
     WordStore words(shell.folder(), run.occurrence_budget);
     progress.start_step("cutting pages into words");
-    run_phase(shell, [&] { extract_words(progress, shell, words); });
+    run_phase(shell, [&] { extract_words(shell, words); });
+    progress.line("processed 10%");
     progress.start_step("sorting words");
-    run_phase(shell, [&] { build_word_lists(progress, words); });
+    run_phase(shell, [&] { build_word_lists(words); });
+    progress.line("processed 20%");
+    progress.line("processed 30%");
     run.page_count = static_cast<long long>(words.pages.size());
     run.word_count = static_cast<long long>(words.words.all_records());
     run.distinct_word_count = static_cast<long long>(words.words.distinct_words());
     progress.start_step("forming page groups");
-    run_phase(shell, [&] { build_page_groups(run, progress, shell, words); });
+    PageGroups groups;
+    run_phase(shell, [&] { groups = form_page_groups(run, shell.folder(), words); });
+    progress.line("processed 40%");
+    run_phase(shell, [&] { write_group_lists(shell.folder(), words, groups); });
+    progress.line("processed 50%");
   }
   progress.start_step("rendering pages");
   run_group_loop_and_index_page(run, progress, shell, clock);

@@ -36,7 +36,6 @@ class PairLines {
  public:
   PairLines(LineWriter& out, GroupWordCounts& counts) : out_(out), counts_(counts) {}
 
-  bool started() const { return started_; }
 
   void add(std::string_view id, std::string_view group_field, std::string_view word) {
     if (!started_) {
@@ -68,13 +67,6 @@ class PairLines {
 };
 
 // Whether the sorted list holds more than `count` records; reads no further.
-bool holds_more_than(const ProgramFolder& folder, long long count) {
-  long long records = 0;
-  LineReader reader(folder, all_by_id_list_name);
-  for (std::string line; records <= count && reader.next(line);) ++records;
-  return records > count;
-}
-
 void write_page_top(LineWriter& out, const Run& run, const Clock& clock) {
   write_page_head(out, run, key_words_title);
   write_info_block(out, clock);
@@ -85,10 +77,8 @@ void write_page_top(LineWriter& out, const Run& run, const Clock& clock) {
 
 }  // namespace
 
-void write_all_words_page(const Run& run, ProgramFolder& folder, Console& console,
-                          const Clock& clock) {
-  const bool more_than_two = holds_more_than(folder, 2);
-  console.line("processed 70%");
+long long write_all_words_page(const Run& run, ProgramFolder& folder, const Clock& clock) {
+  long long records = 0;
   LineWriter out(folder, "index.htm");
   write_page_top(out, run, clock);
   GroupWordCounts counts(folder);
@@ -97,11 +87,12 @@ void write_all_words_page(const Run& run, ProgramFolder& folder, Console& consol
   std::vector<std::string_view> fields;
   for (std::string line; reader.next(line);) {
     RunWideRecord record = read_run_wide_record(line, fields);
-    if (!pairs.started() && more_than_two) console.line("processed 80%");
+    ++records;
     pairs.add(record.id, record.group, record.word);
   }
   pairs.finish();
   out.write("</body>");
   out.write("</html>");
   counts.write_count_files(folder);
+  return records;
 }

@@ -2,14 +2,11 @@
 // (id, group field, page, line, pos, word, n): every word once, in word-id
 // order, with one link line per group that holds it, showing the group and
 // the word's count there; the last link line of the page shows no count.
-// Prints "processed 70%" after counting the records and "processed 80%" when
-// there are more than two.
+// Returns the number of records of the list.
 #pragma once
 
-#include "console/console.h"
 #include "files/clock.h"
 #include "files/program_folder.h"
 #include "run/run.h"
 
-void write_all_words_page(const Run& run, ProgramFolder& folder, Console& console,
-                          const Clock& clock);
+long long write_all_words_page(const Run& run, ProgramFolder& folder, const Clock& clock);

@@ -24,7 +24,7 @@ class AllWordsPageTest : public ::testing::Test {
 
   // The page's lines after the CTRL + F notice and its "<br><br>".
   std::vector<std::string> write() {
-    write_all_words_page(f_.run, f_.folder, f_.console, clock_);
+    write_all_words_page(f_.run, f_.folder, clock_);
     std::vector<std::string> lines = f_.lines("index.htm");
     auto notice = std::find(lines.begin(), lines.end(),
                             "Use a combination of two keys (CTRL + F) to search.");
@@ -54,7 +54,6 @@ TEST_F(AllWordsPageTest, EveryWordOnceWithACountedLinkPerGroupAndAnUncountedLast
           "&nbsp;&nbsp;<a href=\"i_2.htm#id00000001\" id=\"id00000001\">(i_2,&nbsp;&nbsp;1)</a>",
           "<br>", "Sea", "&nbsp;&nbsp;<a href=\"i_2.htm#id00000004\" id=\"id00000004\">(i_2)</a>",
           "</body>", "</html>"}));
-  EXPECT_EQ(f_.console.lines(), (std::vector<std::string>{"processed 70%", "processed 80%"}));
   EXPECT_EQ(f_.read("wrd_11_1_count.txt"), "---------- WRD_11_1.TXT: 2\r\n");
   EXPECT_EQ(f_.read("wrd_11_2_count.txt"), "---------- WRD_11_2.TXT: 1\r\n");
 }
@@ -62,21 +61,14 @@ TEST_F(AllWordsPageTest, EveryWordOnceWithACountedLinkPerGroupAndAnUncountedLast
 TEST_F(AllWordsPageTest, EmptyListGivesOneLinkLineOfGroupZero) {
   EXPECT_EQ(write(), (std::vector<std::string>{"&nbsp;&nbsp;<a href=\"i_0.htm#\" id=\"\">(i_0)</a>",
                                                "</body>", "</html>"}));
-  EXPECT_EQ(f_.console.lines(), (std::vector<std::string>{"processed 70%"}));
 }
 
-TEST_F(AllWordsPageTest, ProgressAt80PercentOnlyForMoreThanTwoRecords) {
-  struct Case {
-    int records;
-    bool printed;
-  };
-  for (Case c : {Case{1, false}, Case{2, false}, Case{3, true}}) {
+TEST_F(AllWordsPageTest, CountsTheRecordsOfTheList) {
+  for (int records : {0, 1, 3}) {
     std::string list;
-    for (int i = 0; i < c.records; ++i) list += sorted_record("id00000001", 1, "a");
+    for (int i = 0; i < records; ++i) list += sorted_record("id00000001", 1, "a");
     f_.write("wrd_16.txt", list);
-    ScriptedConsole console;
-    write_all_words_page(f_.run, f_.folder, console, clock_);
-    EXPECT_EQ(console.lines().size(), c.printed ? 2u : 1u) << c.records;
+    EXPECT_EQ(write_all_words_page(f_.run, f_.folder, clock_), records);
   }
 }
 

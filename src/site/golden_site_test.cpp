@@ -140,7 +140,7 @@ TEST_P(GoldenSitePages, MatchTheExpectedDocumentBase) {
     pages.push_back("i_" + std::to_string(group) + ".htm");
     pages.push_back("s_" + std::to_string(group) + ".htm");
   }
-  write_all_words_page(run, f.folder, f.console, clock);
+  write_all_words_page(run, f.folder, clock);
   for (const auto& page : pages) {
     std::vector<std::string> expected = crlf_lines(file_bytes(htm_out / page));
     std::vector<std::string> written = f.lines(page);

@@ -5,7 +5,7 @@
 #include "test_support/program_folder_fixture.h"
 #include "test_support/zero_clock.h"
 
-TEST(IndexPage, WritesThePageFromTheRunWideListWithProgress) {
+TEST(IndexPage, WritesThePageFromTheRunWideList) {
   ProgramFolderFixture f;
   f.write("wrd_16.txt",
           "\"id00000001\",\"    1\",\"page_1.htm\",\"         1\",\"     5\",\"Air\",\"1\"\r\n"
@@ -14,9 +14,7 @@ TEST(IndexPage, WritesThePageFromTheRunWideListWithProgress) {
   f.write("wrd_12_1.txt",
           "\"page_1.htm\",\"         1\",\"     1\",\"sea\",\"id00000002\",\"1\"\r\n"
           "\"page_1.htm\",\"         1\",\"     5\",\"Air\",\"id00000001\",\"1\"\r\n");
-  write_index_page(f.run, f.console, f.folder, ZeroClock());
-  EXPECT_EQ(f.console.lines(), (std::vector<std::string>{"processed 60%", "processed 70%",
-                                                         "processed 80%", "processed 90%"}));
+  EXPECT_EQ(write_index_page(f.run, f.folder, ZeroClock()), 3);
   std::string page = f.read("index.htm");
   std::string tail = page.substr(page.find("Air\r\n"));
   EXPECT_EQ(

@@ -14,15 +14,9 @@
 
 namespace {
 
-using Groups = std::vector<std::vector<std::string>>;
+using Groups = PageGroups::Groups;
 
-// The groups, and the group (from 1) of each page; 0 for a page in none.
-struct PageGroups {
-  Groups groups;
-  std::vector<std::size_t> group_of_page;
-};
-
-PageGroups form_groups(const WordStore& store, int group_size) {
+PageGroups group_pages(const WordStore& store, int group_size) {
   PageGrouper grouper(group_size);
   PageGroups formed;
   formed.group_of_page.assign(store.pages.size(), 0);
@@ -175,18 +169,18 @@ void write_by_id_lists(ProgramFolder& folder, const WordStore& store, const Page
 
 }  // namespace
 
-void build_page_groups(Run& run, Console& console, Shell& shell, WordStore& store) {
-  ProgramFolder& folder = shell.folder();
-  PageGroups formed = form_groups(store, run.group_size > 0 ? run.group_size : run.input_count);
+PageGroups form_page_groups(Run& run, ProgramFolder& folder, const WordStore& store) {
+  PageGroups formed = group_pages(store, run.group_size > 0 ? run.group_size : run.input_count);
   run.group_count = static_cast<int>(formed.groups.size());
   write_sorted_page_list(folder, formed.groups);
-  console.line("processed 40%");
+  return formed;
+}
 
+void write_group_lists(ProgramFolder& folder, WordStore& store, const PageGroups& formed) {
   write_empty_lists(folder, formed.groups);
   auto by_id = std::async(std::launch::async,
                           [&] { write_by_id_lists(folder, store, formed, store.spill); });
   write_by_page_lists(folder, store, formed);
   by_id.get();
   store.spill.clear();
-  console.line("processed 50%");
 }

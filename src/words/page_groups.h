@@ -1,13 +1,27 @@
-// Divides the pages that hold words into page groups of `input_count` pages
-// (sets `group_count`) and writes the sorted lists the rendering and the site
-// pages read: per group its occurrences in document order, the same with the
-// next page that holds each word, and its occurrences by word id; and all
-// occurrences by word id. Prints "processed 40%" and "processed 50%".
+// Divides the pages that hold words into page groups and writes the sorted
+// lists the rendering and the site pages read: per group its occurrences in
+// document order, the same with the next page that holds each word, and its
+// occurrences by word id; and all occurrences by word id.
 #pragma once
 
-#include "console/console.h"
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "files/program_folder.h"
 #include "run/run.h"
-#include "shell/shell.h"
 #include "words/word_store.h"
 
-void build_page_groups(Run& run, Console& console, Shell& shell, WordStore& store);
+struct PageGroups {
+  using Groups = std::vector<std::vector<std::string>>;
+  Groups groups;
+  // The group (from 1) of each page; 0 for a page in none.
+  std::vector<std::size_t> group_of_page;
+};
+
+// Groups of `group_size` pages (`input_count` when no size was chosen); sets
+// `group_count` and writes the list of the grouped pages.
+PageGroups form_page_groups(Run& run, ProgramFolder& folder, const WordStore& store);
+
+// The lists of every group and the run-wide list by word id.
+void write_group_lists(ProgramFolder& folder, WordStore& store, const PageGroups& formed);

@@ -61,5 +61,4 @@ void prepare_pages(Run& run, Console& console, Shell& shell) {
                       page_file_name(static_cast<long long>(k), run.page_pad));
   }
   console.line();
-  console.line("processed 1%");
 }

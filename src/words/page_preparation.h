@@ -1,6 +1,6 @@
 // Orders and numbers the pages of htm_in (the promotional page first), sets
 // `page_pad` from the page count, and writes every page in its prepared form
-// "page_" + number + ".htm". Prints "processed 1%".
+// "page_" + number + ".htm", then an empty console line.
 #pragma once
 
 #include "console/console.h"

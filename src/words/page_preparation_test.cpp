@@ -35,7 +35,7 @@ TEST(PagePreparationTest, NumbersAndPreparesThePages) {
   EXPECT_EQ(f.lines("page_06.htm"), (std::vector<std::string>{"<body>", "after the table"}));
   EXPECT_TRUE(f.temp.exists("a_01.htm"));
   EXPECT_TRUE(f.temp.exists("zeta_01.htm"));
-  EXPECT_EQ(f.console.lines(), (std::vector<std::string>{"", "processed 1%"}));
+  EXPECT_EQ(f.console.lines(), (std::vector<std::string>{""}));
 }
 
 TEST(PagePreparationTest, ElevenPagesTakeThreeDigits) {

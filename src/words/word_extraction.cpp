@@ -62,7 +62,7 @@ class PageCutter {
 };
 }  // namespace
 
-void extract_words(Console& console, Shell& shell, WordStore& store) {
+void extract_words(Shell& shell, WordStore& store) {
   ProgramFolder& folder = shell.folder();
   shell.run_command(list_pages_command);
   store.pages = listed_pages(folder);
@@ -72,5 +72,4 @@ void extract_words(Console& console, Shell& shell, WordStore& store) {
     cutter.cut(tokenizer, page, folder);
   }
   store.found.finish();
-  console.line("processed 10%");
 }

@@ -22,7 +22,7 @@ TEST(WordExtractionTest, FindsTheWordsOfEveryPageInDocumentOrder) {
                                 "</script>", "<br>&nbsp;&nbsp;  indented", "<br>open <a"});
   f.write_lines("page_02.htm", {"href=x", "<br>the \"end\" The"});
   WordStore store(f.folder, 1 << 20);
-  extract_words(f.console, f.shell, store);
+  extract_words(f.shell, store);
 
   EXPECT_EQ(occurrences(store), (std::vector<std::string>{
                                     "page_01.htm 1 5 Hello",
@@ -38,7 +38,6 @@ TEST(WordExtractionTest, FindsTheWordsOfEveryPageInDocumentOrder) {
                                     "page_02.htm 2 15 The",
                                 }));
   EXPECT_EQ(store.pages_with_words, (std::vector<std::uint32_t>{0, 1}));
-  EXPECT_EQ(f.console.lines(), (std::vector<std::string>{"processed 10%"}));
 }
 
 }  // namespace

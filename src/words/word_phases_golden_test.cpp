@@ -119,9 +119,9 @@ TEST_P(WordPhasesGoldenTest, IdsAndCountsMatchTheIndexPage) {
       std::distance(fs::directory_iterator(golden / "txt_in"), fs::directory_iterator()));
   prepare_pages(run, f.console, f.shell);
   WordStore store(f.folder, run.occurrence_budget);
-  extract_words(f.console, f.shell, store);
-  build_word_lists(f.console, store);
-  build_page_groups(run, f.console, f.shell, store);
+  extract_words(f.shell, store);
+  build_word_lists(store);
+  write_group_lists(f.folder, store, form_page_groups(run, f.folder, store));
 
   IdTable expected = expected_words(golden / "expected" / "htm_out" / "index.htm");
   ASSERT_FALSE(expected.empty());
@@ -141,9 +141,9 @@ TEST(WordPhasesGoldenTest, NextPageCrossesGroups) {
   run.input_count = 3;
   prepare_pages(run, f.console, f.shell);
   WordStore store(f.folder, run.occurrence_budget);
-  extract_words(f.console, f.shell, store);
-  build_word_lists(f.console, store);
-  build_page_groups(run, f.console, f.shell, store);
+  extract_words(f.shell, store);
+  build_word_lists(store);
+  write_group_lists(f.folder, store, form_page_groups(run, f.folder, store));
 
   // "shared" stands on page 3 (group 1) and page 4 (group 2).
   std::vector<std::string> shared;
