@@ -59,13 +59,15 @@ void seed_plain(const TempFolder& folder) {
 }
 
 // Hides the program folder's path (either system's form) as "<folder>" and
-// writes the separators after it as "\".
+// writes the separators after it as "\"; hides the summary's indexing time,
+// which differs from run to run.
 std::vector<std::string> console_without_folder(const ProgramRun& run, const fs::path& folder) {
   std::string posix = folder.string();
   std::string windows = "Z:" + posix;
   for (auto& c : windows) c = c == '/' ? '\\' : c;
   std::vector<std::string> lines = run.console_lines();
   for (auto& line : lines) {
+    if (line.rfind("indexing time:", 0) == 0) line = "indexing time: <seconds>";
     for (const std::string* form : {&posix, &windows}) {
       std::size_t at = line.find(*form);
       if (at == std::string::npos) continue;
