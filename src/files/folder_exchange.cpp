@@ -8,6 +8,15 @@ fs::path aside_name(const fs::path& a) {
   return aside;
 }
 
+std::error_code exchange_by_renames(const fs::path& a, const fs::path& b) {
+  fs::path aside = aside_name(a);
+  std::error_code ec;
+  fs::rename(a, aside, ec);
+  if (!ec) fs::rename(b, a, ec);
+  if (!ec) fs::rename(aside, b, ec);
+  return ec;
+}
+
 void finish_interrupted_exchange(const fs::path& a, const fs::path& b) {
   fs::path aside = aside_name(a);
   std::error_code ec;

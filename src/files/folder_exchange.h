@@ -10,6 +10,10 @@
 // new one, never none. Elsewhere in three renames through aside_name(a).
 std::error_code exchange_folders(const std::filesystem::path& a, const std::filesystem::path& b);
 
+// The exchange in three renames through aside_name(a), for systems and disks
+// without a one-step exchange.
+std::error_code exchange_by_renames(const std::filesystem::path& a, const std::filesystem::path& b);
+
 // Where the three renames keep `a` meanwhile: `a` + "~".
 std::filesystem::path aside_name(const std::filesystem::path& a);
 

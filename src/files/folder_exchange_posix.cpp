@@ -17,15 +17,6 @@ int exchange_in_one_step(const fs::path& a, const fs::path& b) {
 int exchange_in_one_step(const fs::path&, const fs::path&) { return ENOSYS; }
 #endif
 
-std::error_code exchange_by_renames(const fs::path& a, const fs::path& b) {
-  fs::path aside = aside_name(a);
-  std::error_code ec;
-  fs::rename(a, aside, ec);
-  if (!ec) fs::rename(b, a, ec);
-  if (!ec) fs::rename(aside, b, ec);
-  return ec;
-}
-
 }  // namespace
 
 // Systems and disks without the one-step exchange answer ENOSYS or EINVAL.
