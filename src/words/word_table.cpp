@@ -26,16 +26,13 @@ std::uint32_t WordTable::lower_index_of(const std::string& lw) {
 }
 
 bool WordTable::add(std::string_view word, std::uint32_t page, std::uint32_t& index) {
-  auto found = cased_index_.find(std::string(word));
-  if (found == cased_index_.end()) {
+  if (!cased_index_.find(word, cased_, index)) {
     std::string lw = lower_ascii(word);
     if (contains(lw, "&nbsp;")) return false;
     index = static_cast<std::uint32_t>(cased_.size());
     cased_.emplace_back(word);
     lower_of_.push_back(lower_index_of(lw));
-    cased_index_.emplace(cased_.back(), index);
-  } else {
-    index = found->second;
+    cased_index_.add(word, index);
   }
   Lower& lower = lower_of(index);
   ++lower.records;

@@ -10,6 +10,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "words/word_index.h"
+
 class WordTable {
  public:
   struct Lower {
@@ -50,7 +52,7 @@ class WordTable {
 
   std::vector<std::string> cased_;
   std::vector<std::uint32_t> lower_of_;
-  std::unordered_map<std::string, std::uint32_t> cased_index_;
+  WordIndex cased_index_;
   std::vector<Lower> lower_;
   std::unordered_map<std::string, std::uint32_t> lower_index_;
 };
