@@ -42,8 +42,11 @@ class PairLines {
       start(id, group_field, word);
       return;
     }
-    if (id == pair_.id && group_field == pair_.group_field) return;
-    long long count = counts_.count(group_number(pair_), pair_.id);
+    if (id == pair_.id && group_field == pair_.group_field) {
+      ++records_;
+      return;
+    }
+    long long count = counts_.count(group_number(pair_), records_);
     out_.write(link_line(pair_, ",&nbsp;&nbsp;" + std::to_string(count)));
     if (id != pair_.id) out_.write("<br>");
     start(id, group_field, word);
@@ -58,11 +61,13 @@ class PairLines {
     if (!started_ || id != pair_.id) out_.write(word);
     started_ = true;
     pair_ = {std::string(id), std::string(group_field)};
+    records_ = 1;
   }
 
   LineWriter& out_;
   GroupWordCounts& counts_;
   Pair pair_;
+  long long records_ = 0;  // of the current pair
   bool started_ = false;
 };
 

@@ -1,9 +1,6 @@
 #include "site/word_counts.h"
 
-#include <vector>
-
 #include "files/line_file.h"
-#include "worklists/word_list_records.h"
 #include "worklists/work_names.h"
 
 namespace {
@@ -17,10 +14,9 @@ std::string upper_ascii(std::string text) {
 
 }  // namespace
 
-long long GroupWordCounts::count(const std::string& group, std::string_view id) {
+long long GroupWordCounts::count(const std::string& group, long long records) {
   Group& counts = load(group);
-  auto it = counts.by_id.find(std::string(id));
-  counts.last_count = it == counts.by_id.end() ? 0 : it->second;
+  counts.last_count = counts.listed ? records : 0;
   return counts.last_count;
 }
 
@@ -28,13 +24,10 @@ GroupWordCounts::Group& GroupWordCounts::load(const std::string& group) {
   auto found = groups_.find(group);
   if (found != groups_.end()) return found->second;
   Group& counts = groups_[group];
-  // The sorted list holds the same lines as the one the count file names,
-  // and exists even where that one was never written.
-  LineReader reader(folder_, by_page_list_name(std::string_view(group)));
-  std::vector<std::string_view> fields;
-  for (std::string line; reader.next(line);) {
-    ++counts.by_id[std::string(read_page_order_record(line, fields).id)];
-  }
+  // The sorted list exists even where the one the count file names was never
+  // written.
+  auto host = folder_.resolve(by_page_list_name(std::string_view(group)));
+  counts.listed = host && folder_.is_file(*host);
   return counts;
 }
 

@@ -1,13 +1,12 @@
-// Occurrence counts of words per page group, taken from the group word lists
-// "wrd_11_" + group + ".txt" (read in their sorted form "wrd_12_" + group +
-// ".txt"): the number of records whose id field is the word id. Each list is read once, on first
-// need; memory grows with the distinct words of the groups asked for.
+// Occurrence counts of words per page group. A group's count of a word is the
+// number of its records in the group word list "wrd_11_" + group + ".txt"
+// (sorted as "wrd_12_" + group + ".txt"); the run-wide list by word id holds
+// the same records, one run per word and group, so the caller counts that
+// run and this class answers 0 where the group's list is missing.
 #pragma once
 
 #include <map>
 #include <string>
-#include <string_view>
-#include <unordered_map>
 
 #include "files/program_folder.h"
 
@@ -15,9 +14,10 @@ class GroupWordCounts {
  public:
   explicit GroupWordCounts(const ProgramFolder& folder) : folder_(folder) {}
 
-  // `group` is the group number as it stands in the list's file name; a
-  // missing list counts 0 for every word.
-  long long count(const std::string& group, std::string_view id);
+  // `records` of a word counted in the run-wide list for `group`, the group
+  // number as it stands in the list's file name: `records`, or 0 when the
+  // group has no list.
+  long long count(const std::string& group, long long records);
 
   // Leaves "wrd_11_" + group + "_count.txt" for every group counted, holding
   // "---------- WRD_11_" + group + ".TXT: " + the last count taken for it.
@@ -25,7 +25,7 @@ class GroupWordCounts {
 
  private:
   struct Group {
-    std::unordered_map<std::string, long long> by_id;
+    bool listed = false;
     long long last_count = 0;
   };
 
