@@ -8,8 +8,8 @@ constexpr std::string_view erase_line = "\r\x1b[K";
 
 }  // namespace
 
-RunProgress::RunProgress(Console& console) : console_(console) {
-  if (console_.output_is_terminal()) ticker_ = std::thread([this] { keep_line_live(); });
+RunProgress::RunProgress(Console& console) : ForwardingConsole(console) {
+  if (output_is_terminal()) ticker_ = std::thread([this] { keep_line_live(); });
 }
 
 RunProgress::~RunProgress() { finish(); }
@@ -25,7 +25,7 @@ void RunProgress::start_step(std::string name) {
 void RunProgress::write(std::string_view text) {
   std::lock_guard<std::mutex> lock(mutex_);
   clear_line();
-  console_.write(text);
+  inner().write(text);
 }
 
 void RunProgress::pages_done(long long done, long long total) {
@@ -59,13 +59,13 @@ void RunProgress::draw_line() {
   std::string text = std::string(erase_line) + step_;
   if (total_ > 0) text += ": " + std::to_string(done_) + " of " + std::to_string(total_) + " pages";
   text += ", " + std::to_string(static_cast<long long>(elapsed_seconds())) + " s";
-  console_.write(text);
+  inner().write(text);
   line_shown_ = true;
 }
 
 // Caller holds the mutex.
 void RunProgress::clear_line() {
   if (!line_shown_) return;
-  console_.write(erase_line);
+  inner().write(erase_line);
   line_shown_ = false;
 }

@@ -12,20 +12,14 @@
 #include <string>
 #include <thread>
 
-#include "console/console.h"
+#include "console/forwarding_console.h"
 
-class RunProgress : public Console {
+class RunProgress : public ForwardingConsole {
  public:
   explicit RunProgress(Console& console);
   ~RunProgress() override;
 
   void write(std::string_view text) override;
-  KeyPress read_key() override { return console_.read_key(); }
-  std::optional<std::string> read_line() override { return console_.read_line(); }
-  void end_typed_line() override { console_.end_typed_line(); }
-  void clear_screen() override { console_.clear_screen(); }
-  void wait_between_polls() override { console_.wait_between_polls(); }
-  bool output_is_terminal() const override { return console_.output_is_terminal(); }
 
   // A new step; its page count comes with its first pages_done.
   void start_step(std::string name);
@@ -40,7 +34,6 @@ class RunProgress : public Console {
   void draw_line();
   void clear_line();
 
-  Console& console_;
   const std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
   std::mutex mutex_;
   std::condition_variable wake_;

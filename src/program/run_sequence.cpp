@@ -11,7 +11,7 @@
 #include "program/tool_checks.h"
 #include "render/group_rendering.h"
 #include "site/group_site_pages.h"
-#include "site/index_page.h"
+#include "site/all_words_page.h"
 #include "site/output_collection.h"
 #include "site/site_state.h"
 #include "staging/input_conversion.h"
@@ -56,7 +56,7 @@ void run_phase(Shell& shell, Phase&& phase) {
 void run_group_loop_and_index_page(const Run& run, RunProgress& progress, Shell& shell,
                                    const Clock& clock) {
   auto index_page =
-      std::async(std::launch::async, [&] { return write_index_page(run, shell.folder(), clock); });
+      std::async(std::launch::async, [&] { return write_all_words_page(run, shell.folder(), clock); });
   run_group_loop(run, progress, shell, clock);
   const long long records = index_page.get();
   shell.stop_on_failed_file();

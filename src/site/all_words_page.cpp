@@ -12,7 +12,6 @@
 
 namespace {
 
-
 // One word in one group: consecutive records with equal id and group field.
 struct Pair {
   std::string id;
@@ -35,7 +34,6 @@ std::string link_line(const Pair& pair, const std::string& label) {
 class PairLines {
  public:
   PairLines(LineWriter& out, GroupWordCounts& counts) : out_(out), counts_(counts) {}
-
 
   void add(std::string_view id, std::string_view group_field, std::string_view word) {
     if (!started_) {
@@ -71,7 +69,6 @@ class PairLines {
   bool started_ = false;
 };
 
-// Whether the sorted list holds more than `count` records; reads no further.
 void write_page_top(LineWriter& out, const Run& run, const Clock& clock) {
   write_page_head(out, run, key_words_title);
   write_info_block(out, clock);
