@@ -21,22 +21,23 @@
 #include "words/page_groups.h"
 #include "words/page_preparation.h"
 #include "words/word_extraction.h"
-#include "words/word_lists.h"
+#include "words/word_ids.h"
+#include "worklists/word_lists.h"
 
 namespace {
 
 // Each group pass renders the group's pages and writes its site pages. The
 // two share no file, so the site pages are written on a thread of their own.
-void run_group_loop(const Run& run, RunProgress& progress, Shell& shell, const Clock& clock) {
-  if (run.group_count > 0) prepare_rendering(shell);
+void run_group_loop(const Run& run, const WordLists& lists, RunProgress& progress, Shell& shell,
+                    const Clock& clock) {
   SiteState site;
   long long rendered = 0;
   auto page_rendered = [&] { progress.pages_done(++rendered, run.page_count); };
   for (int group = 1; group <= run.group_count; ++group) {
     auto site_pages = std::async(std::launch::async, [&] {
-      write_group_site_pages(run, site, shell.folder(), clock, group);
+      write_group_site_pages(run, site, lists, clock, group);
     });
-    render_group(run, shell, group, page_rendered);
+    render_group(run, shell, lists, group, page_rendered);
     site_pages.get();
     shell.stop_on_failed_file();
   }
@@ -53,11 +54,11 @@ void run_phase(Shell& shell, Phase&& phase) {
 // The index page reads only the lists of the page groups and writes files of
 // its own, so it is written beside the group loop; its progress lines follow
 // the loop ("processed 80%" only for a list of more than two records).
-void run_group_loop_and_index_page(const Run& run, RunProgress& progress, Shell& shell,
-                                   const Clock& clock) {
+void run_group_loop_and_index_page(const Run& run, const WordLists& lists, RunProgress& progress,
+                                   Shell& shell, const Clock& clock) {
   auto index_page =
-      std::async(std::launch::async, [&] { return write_all_words_page(run, shell.folder(), clock); });
-  run_group_loop(run, progress, shell, clock);
+      std::async(std::launch::async, [&] { return write_all_words_page(run, lists, clock); });
+  run_group_loop(run, lists, progress, shell, clock);
   const long long records = index_page.get();
   shell.stop_on_failed_file();
   progress.line("processed 60%");
@@ -72,13 +73,16 @@ void build_document_base(Run& run, RunProgress& progress, Shell& shell, const Cl
   progress.start_step("preparing pages");
   run_phase(shell, [&] { prepare_pages(run, progress, shell); });
   progress.line("processed 1%");
+  // The lists the word phases leave for the rendering and the site pages;
+  // their work folder goes once the group loop is done.
+  WordLists lists(shell.folder());
   {
     WordStore words(shell.folder(), run.occurrence_budget);
     progress.start_step("cutting pages into words");
     run_phase(shell, [&] { extract_words(shell, words); });
     progress.line("processed 10%");
     progress.start_step("sorting words");
-    run_phase(shell, [&] { build_word_lists(words); });
+    run_phase(shell, [&] { give_word_ids(words); });
     progress.line("processed 20%");
     progress.line("processed 30%");
     run.page_count = static_cast<long long>(words.pages.size());
@@ -88,11 +92,12 @@ void build_document_base(Run& run, RunProgress& progress, Shell& shell, const Cl
     PageGroups groups;
     run_phase(shell, [&] { groups = form_page_groups(run, shell.folder(), words); });
     progress.line("processed 40%");
-    run_phase(shell, [&] { write_group_lists(shell.folder(), words, groups); });
+    run_phase(shell, [&] { write_group_lists(lists, words, groups); });
     progress.line("processed 50%");
   }
   progress.start_step("rendering pages");
-  run_group_loop_and_index_page(run, progress, shell, clock);
+  run_group_loop_and_index_page(run, lists, progress, shell, clock);
+  lists.clear();
   progress.start_step("collecting htm_out");
   collect_output(run, shell);
   progress.line("processed 100%");

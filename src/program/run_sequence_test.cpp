@@ -17,6 +17,8 @@ struct Fault {
   Operation operation;
   const char* path_part;
   const char* message_start;
+  // The occurrences' memory budget; a small one makes them spill to disk.
+  std::size_t budget = ::Run().occurrence_budget;
 };
 
 // One failure in each phase, of each kind of operation.
@@ -29,8 +31,11 @@ const Fault faults[] = {
     {Operation::write, "htm_wrk", "Cannot write htm_wrk"},               // conversion
     {Operation::copy, "htm_in", "Cannot write htm_in"},                  // staging
     {Operation::close, "f_promote", "Cannot write f_promote"},           // promotional page
-    {Operation::write, "wrd_12_1.txt", "Cannot write wrd_12_1.txt"},     // page groups
-    {Operation::close, "wrd_16.txt", "Cannot write wrd_16.txt"},         // page groups
+    {Operation::write, "by_page_1.bin", "Cannot write wrd_lists"},       // page groups
+    {Operation::close, "word_groups.bin", "Cannot write wrd_lists"},     // page groups
+    {Operation::write, "wrd_spill", "Cannot write wrd_spill", 64},       // word extraction
+    {Operation::read, "wrd_spill", "Cannot read wrd_spill", 64},         // page groups
+    {Operation::read, "by_word_1.bin", "Cannot read wrd_lists"},         // group site pages
     {Operation::close, "s_1.htm", "Cannot write s_1.htm"},               // group site pages
     {Operation::write, "page_02_02.htm", "Cannot write page_02_02.htm"}, // rendering
     {Operation::close, "index.htm", "Cannot write index.htm"},           // index page
@@ -62,6 +67,7 @@ TEST(RunSequence, EveryFailedFileOperationStopsTheRunAndKeepsThePublishedBase) {
     ZeroClock clock;
     ::Run run;
     run.program_path = "./www.example.com.exe";
+    run.occurrence_budget = fault.budget;
     try {
       run_program(run, console, shell, clock);
       ADD_FAILURE() << fault.path_part << ": the run did not stop";

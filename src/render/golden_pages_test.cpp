@@ -13,10 +13,10 @@
 #include <vector>
 
 #include "files/program_folder.h"
-#include "files/quoted_record.h"
 #include "files/text.h"
 #include "render/page_renderer.h"
 #include "test_support/temp_folder.h"
+#include "test_support/typed_lists.h"
 
 namespace {
 
@@ -41,7 +41,7 @@ Lines crlf_lines(const std::string& bytes) {
 
 struct RebuiltPage {
   Lines prepared;
-  Lines records;  // quoted occurrence records, in document order
+  std::vector<NamedOccurrence> records;  // in document order
   int group = 0;
 };
 
@@ -78,13 +78,12 @@ RebuiltPage unrender(const std::string& page, const Lines& lines) {
     } else if (std::regex_match(lines[i], m, span)) {
       std::string joined = text.back();
       text.pop_back();
-      std::string id = m[1], word = m[2], number, next;
-      rebuilt.records.push_back(
-          format_record({page, right_align(std::to_string(text.size() + 1), 10),
-                         right_align(std::to_string(joined.size() + 1), 6), word, id}));
+      std::string id = m[1], word = m[2], number = "0", next;
       if (starts_with(lines[i + 1], "<span hidden id="))
         read_link_list(lines, ++i, number, next, rebuilt.group);
-      append_record(rebuilt.records.back() += ",", {number, next});
+      rebuilt.records.push_back({page, static_cast<std::uint32_t>(text.size() + 1),
+                                 static_cast<std::uint32_t>(joined.size() + 1), word, id,
+                                 static_cast<std::uint32_t>(std::stoul(number)), next});
       text.push_back(joined + word + lines[++i]);
     } else {
       text.push_back(lines[i]);
@@ -95,15 +94,12 @@ RebuiltPage unrender(const std::string& page, const Lines& lines) {
 
 // Adds to each record of one page the number of its word's last occurrence
 // there (0 for a word without link lists).
-void add_last_on_page(Lines& records) {
-  std::map<std::string, long long> last;
-  for (const std::string& record : records) {
-    std::vector<std::string> f = parse_record(record);
-    if (!f[5].empty()) last[f[4]] = std::max(last[f[4]], std::stoll(f[5]));
+void add_last_on_page(std::vector<NamedOccurrence>& records) {
+  std::map<std::string, std::uint32_t> last;
+  for (const NamedOccurrence& record : records) {
+    last[record.id] = std::max(last[record.id], record.number);
   }
-  for (std::string& record : records) {
-    append_record(record += ",", {std::to_string(last[parse_record(record)[4]])});
-  }
+  for (NamedOccurrence& record : records) record.last_on_page = last[record.id];
 }
 
 std::string crlf_joined(const Lines& lines) {
@@ -122,23 +118,24 @@ void expect_run_renders_again(const std::string& run) {
   ASSERT_FALSE(expected.empty()) << run;
 
   TempFolder tmp;
-  std::map<int, Lines> lists;
+  std::map<int, std::vector<NamedOccurrence>> lists;
   Lines sorted;
   for (const auto& [name, bytes] : expected) {
     RebuiltPage page = unrender(name, crlf_lines(bytes));
     add_last_on_page(page.records);
     tmp.write(name, crlf_joined(page.prepared));
-    Lines& list = lists[page.group];
+    auto& list = lists[page.group];
     list.insert(list.end(), page.records.begin(), page.records.end());
     sorted.push_back(name);
   }
   tmp.write("group_page_all_sort.txt", crlf_joined(sorted));
-  for (const auto& [group, list] : lists)
-    tmp.write("wrd_24_" + std::to_string(group) + ".txt", crlf_joined(list));
-
   ProgramFolder folder(tmp.path());
+  WordLists word_lists(folder);
+  TypedListWriter writer(word_lists);
+  for (const auto& [group, list] : lists) writer.by_page(group, list);
+
   for (const auto& [group, list] : lists) {
-    render_group_pages(folder, {{"red", "140%", true}, group}, [](const std::string&) {});
+    render_group_pages(word_lists, {{"red", "140%", true}, group}, [](const std::string&) {});
   }
   for (const auto& [name, bytes] : expected) {
     std::string rendered = name.substr(0, name.find(".htm")) + "_02.htm";

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "files/program_folder.h"
-#include "files/quoted_record.h"
 #include "test_support/scripted_console.h"
 #include "test_support/temp_folder.h"
+#include "test_support/typed_lists.h"
 
 namespace {
 
@@ -21,27 +21,28 @@ class GroupRendering : public ::testing::Test {
     tmp_.write("page_01.htm", prepared_page);
     tmp_.write("page_02.htm", prepared_page);
     tmp_.write("group_page_all_sort.txt", "page_01.htm\r\npage_02.htm\r\n");
-    tmp_.write("wrd_24_1.txt", record("page_01.htm") + "\r\n");
-    tmp_.write("wrd_24_2.txt", record("page_02.htm") + "\r\n");
+    lists_writer_.by_page(1, {record("page_01.htm")});
+    lists_writer_.by_page(2, {record("page_02.htm")});
     run_.font_color = "red";
     run_.font_size = "140%";
     run_.find_word = true;
   }
 
-  static std::string record(const std::string& page) {
-    return format_record({page, "         3", "     5", "alpha", "id00000001", "1", "", "1"});
+  static NamedOccurrence record(const std::string& page) {
+    return {page, 3, 5, "alpha", "id00000001", 1, "", 1};
   }
 
   TempFolder tmp_;
   ProgramFolder folder_{tmp_.path()};
+  WordLists lists_{folder_};
+  TypedListWriter lists_writer_{lists_};
   ScriptedConsole console_;
   Shell shell_{folder_, console_};
   ::Run run_;
 };
 
 TEST_F(GroupRendering, RenderedPageReplacesThePreparedOneWhichIsKept) {
-  prepare_rendering(shell_);
-  render_group(run_, shell_, 1);
+  render_group(run_, shell_, lists_, 1);
   const std::string rendered = tmp_.read("page_01_02.htm");
   EXPECT_NE(rendered.find("<span hidden id=\"id00000001\">"), std::string::npos);
   EXPECT_NE(rendered.find("<a href=\"page_02.htm\"> Next </a>"), std::string::npos);
@@ -49,39 +50,11 @@ TEST_F(GroupRendering, RenderedPageReplacesThePreparedOneWhichIsKept) {
   EXPECT_EQ(tmp_.read("page_01_01.htm"), prepared_page);
   EXPECT_EQ(tmp_.read("page_02.htm"), prepared_page);  // another group's page
 
-  render_group(run_, shell_, 2);
+  render_group(run_, shell_, lists_, 2);
   EXPECT_EQ(tmp_.read("page_02_01.htm"), prepared_page);
   EXPECT_EQ(tmp_.read("page_02.htm"), tmp_.read("page_02_02.htm"));
   EXPECT_NE(tmp_.read("page_02.htm").find("<a href=\"i_2.htm#id00000001\">i</a>,"),
             std::string::npos);
-}
-
-TEST_F(GroupRendering, PreparationMakesTheWorkFolderWithTheLists) {
-  prepare_rendering(shell_);
-  EXPECT_EQ(tmp_.read("wrd_24/wrd_24_1.txt"), record("page_01.htm") + "\r\n");
-  EXPECT_EQ(tmp_.read("wrd_24/wrd_24_2.txt"), record("page_02.htm") + "\r\n");
-  EXPECT_EQ(tmp_.read("wrd_24_1.txt"), record("page_01.htm") + "\r\n");
-  EXPECT_TRUE(console_.lines().empty());  // every command writes into a file
-}
-
-TEST_F(GroupRendering, PreparationEmptiesAnEarlierWorkFolderOfItsTextFiles) {
-  tmp_.write("wrd_24/old.txt", "stale\r\n");
-  tmp_.write("wrd_24/wrd_24_3.txt", "stale\r\n");
-  tmp_.write("wrd_24/kept.htm", "other\r\n");
-  prepare_rendering(shell_);
-  EXPECT_FALSE(tmp_.exists("wrd_24/old.txt"));
-  EXPECT_FALSE(tmp_.exists("wrd_24/f_01.txt"));
-  EXPECT_FALSE(tmp_.exists("wrd_24/wrd_24_3.txt"));
-  EXPECT_TRUE(tmp_.exists("wrd_24/kept.htm"));
-  EXPECT_TRUE(tmp_.exists("wrd_24/wrd_24_2.txt"));
-}
-
-TEST_F(GroupRendering, GroupsLeaveTheWorkFolderAlone) {
-  prepare_rendering(shell_);
-  render_group(run_, shell_, 1);
-  tmp_.write("wrd_24/later.txt", "x\r\n");
-  render_group(run_, shell_, 2);
-  EXPECT_TRUE(tmp_.exists("wrd_24/later.txt"));
 }
 
 }  // namespace

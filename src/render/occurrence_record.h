@@ -1,12 +1,11 @@
-// One record of a group's occurrence list (next_page_list_name): page, line,
-// pos, word, id, n, next page and the number of the word's last occurrence on
-// the page, each in double quotes. The records stand in document order, so
-// each page's records are contiguous.
+// One record of a group's occurrence list in the words the renderer places:
+// the names looked up in the word catalog, the numbers as they stand.
 #pragma once
 
-#include <string>
 #include <string_view>
-#include <vector>
+
+#include "worklists/word_catalog.h"
+#include "worklists/word_list_records.h"
 
 struct OccurrenceRecord {
   std::string_view page;
@@ -15,22 +14,8 @@ struct OccurrenceRecord {
   std::string_view word;
   std::string_view id;
   long long number = 0;  // occurrence number of the word, from 1
-  std::string_view next_page;
-  long long last_on_page = 0;  // 0 when the record does not say
+  std::string_view next_page;  // empty when no later page holds the word
+  long long last_on_page = 0;
 };
 
-// Reads the records of a list line by line; the views stay valid until the
-// next call.
-class OccurrenceParser {
- public:
-  // False for a line that is no record (fewer than six fields or no page);
-  // the list is read past such lines. A missing next-page field reads empty,
-  // a missing last number 0.
-  bool parse(const std::string& line, OccurrenceRecord& record);
-
- private:
-  std::vector<std::string_view> fields_;
-};
-
-// Name of the occurrence list of group `group`.
-std::string occurrence_list_name(int group);
+OccurrenceRecord occurrence_of(const PageOrderRecord& record, const WordCatalog& catalog);

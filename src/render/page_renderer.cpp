@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "files/line_file.h"
+#include "files/record_file.h"
 #include "render/body_line.h"
 #include "render/link_list.h"
 #include "render/navigation.h"
@@ -142,14 +143,12 @@ void GroupRenderer::write_remainder() {
 
 }  // namespace
 
-void render_group_pages(ProgramFolder& folder, const RenderSettings& settings,
+void render_group_pages(const WordLists& lists, const RenderSettings& settings,
                         const PageDone& page_done) {
-  GroupRenderer renderer(folder, settings, page_done);
-  LineReader list(folder, occurrence_list_name(settings.group));
-  OccurrenceParser parser;
-  OccurrenceRecord record;
-  for (std::string line; list.next(line);) {
-    if (parser.parse(line, record)) renderer.take(record);
+  GroupRenderer renderer(lists.folder(), settings, page_done);
+  RecordReader<PageOrderRecord> list(lists.folder(), lists.by_page(settings.group));
+  while (const PageOrderRecord* record = list.next()) {
+    renderer.take(occurrence_of(*record, lists.catalog));
   }
   renderer.end();
 }

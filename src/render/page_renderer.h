@@ -1,6 +1,6 @@
 // Streams the prepared pages of one page group into their rendered form.
 //
-// The group's occurrence list is read in order; each page named in it is read
+// The group's occurrences are read in document order; each page named in it is read
 // line by line from its prepared file and written to its rendered file
 // (rendered_page_name) with:
 // - the highlight script and the top navigation block before the body line;
@@ -17,6 +17,7 @@
 
 #include "files/program_folder.h"
 #include "html/highlight.h"
+#include "worklists/word_lists.h"
 
 struct RenderSettings {
   HighlightStyle style;
@@ -26,8 +27,8 @@ struct RenderSettings {
 // Called with the page's name once its rendered file is complete and closed.
 using PageDone = std::function<void(const std::string& page)>;
 
-// Reads "wrd_24_" + group + ".txt" (the group's occurrence list) and
+// Reads the group's occurrences in document order (WordLists::by_page) and
 // "group_page_all_sort.txt" (the sorted page list, for Before and Next). An
 // empty or missing occurrence list renders nothing.
-void render_group_pages(ProgramFolder& folder, const RenderSettings& settings,
+void render_group_pages(const WordLists& lists, const RenderSettings& settings,
                         const PageDone& page_done);

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "files/program_folder.h"
-#include "files/quoted_record.h"
 #include "files/text.h"
 #include "test_support/temp_folder.h"
+#include "test_support/typed_lists.h"
 
 namespace {
 
@@ -103,14 +103,14 @@ class PageRendering : public ::testing::Test {
   void occurrences(int group, const std::vector<Occ>& list) {
     std::map<std::pair<std::string, std::string>, int> last;
     for (const Occ& o : list) last[{o.page, o.id}] = std::max(last[{o.page, o.id}], o.n);
-    Lines records;
+    std::vector<NamedOccurrence> records;
     for (const Occ& o : list) {
-      records.push_back(format_record({o.page, right_align(std::to_string(o.line), 10),
-                                       right_align(std::to_string(o.pos), 6), o.word, o.id,
-                                       std::to_string(o.n), o.next,
-                                       std::to_string(last[{o.page, o.id}])}));
+      records.push_back({o.page, static_cast<std::uint32_t>(o.line),
+                         static_cast<std::uint32_t>(o.pos), o.word, o.id,
+                         static_cast<std::uint32_t>(o.n), o.next,
+                         static_cast<std::uint32_t>(last[{o.page, o.id}])});
     }
-    tmp_.write("wrd_24_" + std::to_string(group) + ".txt", crlf_joined(records));
+    lists_writer_.by_page(group, records);
   }
 
   void sorted_pages(const Lines& pages) {
@@ -121,7 +121,7 @@ class PageRendering : public ::testing::Test {
   Lines render(int group, bool find_word = true) {
     Lines done;
     RenderSettings settings{{"red", "140%", find_word}, group};
-    render_group_pages(folder_, settings,
+    render_group_pages(lists_, settings,
                        [&done](const std::string& page) { done.push_back(page); });
     return done;
   }
@@ -130,6 +130,8 @@ class PageRendering : public ::testing::Test {
 
   TempFolder tmp_;
   ProgramFolder folder_{tmp_.path()};
+  WordLists lists_{folder_};
+  TypedListWriter lists_writer_{lists_};
 };
 
 const Lines full_script = {
@@ -374,9 +376,6 @@ TEST_F(PageRendering, LastOccurrenceOnAPageIgnoresPageNamesInWords) {
   sorted_pages({"page_03.htm", "page_04.htm"});
   occurrences(1, {{"page_03.htm", 7, 9, "page_03.htm", "id7", 1, "page_04.htm"},
                   {"page_04.htm", 7, 5, "page_03.htm", "id7", 2, ""}});
-  tmp_.write("id7.txt",
-             crlf_joined({R"("page_03.htm","         7","     9","page_03.htm","id7")",
-                          R"("page_04.htm","         7","     5","page_03.htm","id7")"}));
   render(1);
   EXPECT_EQ(summary(rendered("page_03_02.htm"))[10], "{1 >>page_04.htm}");
   EXPECT_EQ(summary(rendered("page_04_02.htm"))[10], "{2}");

@@ -1,72 +1,48 @@
 #include "site/all_words_page.h"
 
 #include <string>
-#include <vector>
 
 #include "files/line_file.h"
-#include "files/text.h"
+#include "files/record_file.h"
 #include "site/site_blocks.h"
-#include "site/word_counts.h"
 #include "worklists/word_list_records.h"
-#include "worklists/work_names.h"
 
 namespace {
 
-// One word in one group: consecutive records with equal id and group field.
-struct Pair {
-  std::string id;
-  std::string group_field;
-};
-
-std::string group_number(const Pair& pair) {
-  std::string_view number = trim_blanks(pair.group_field);
-  return number.empty() ? "0" : std::string(number);
+std::string link_line(const std::string& id, std::uint32_t group, const std::string& label) {
+  const std::string g = std::to_string(group);
+  return "&nbsp;&nbsp;<a href=\"i_" + g + ".htm#" + id + "\" id=\"" + id + "\">(i_" + g + label +
+         ")</a>";
 }
 
-std::string link_line(const Pair& pair, const std::string& label) {
-  const std::string group = group_number(pair);
-  return "&nbsp;&nbsp;<a href=\"i_" + group + ".htm#" + pair.id + "\" id=\"" + pair.id + "\">(i_" +
-         group + label + ")</a>";
-}
-
-// Writes the words and their link lines as the records come in: a pair's
-// line when the pair ends, the word when a new word begins.
-class PairLines {
+// Writes the words and their link lines as the list comes in: a link line
+// when the next one begins, the word when a new word begins.
+class WordLines {
  public:
-  PairLines(LineWriter& out, GroupWordCounts& counts) : out_(out), counts_(counts) {}
+  WordLines(LineWriter& out, const WordCatalog& catalog) : out_(out), catalog_(catalog) {}
 
-  void add(std::string_view id, std::string_view group_field, std::string_view word) {
-    if (!started_) {
-      start(id, group_field, word);
-      return;
+  void add(const WordGroupRecord& record) {
+    const std::string& id = catalog_.ids[record.word];
+    if (started_) {
+      out_.write(link_line(*id_, last_.group, ",&nbsp;&nbsp;" + std::to_string(last_.records)));
+      if (id != *id_) out_.write("<br>");
     }
-    if (id == pair_.id && group_field == pair_.group_field) {
-      ++records_;
-      return;
-    }
-    long long count = counts_.count(group_number(pair_), records_);
-    out_.write(link_line(pair_, ",&nbsp;&nbsp;" + std::to_string(count)));
-    if (id != pair_.id) out_.write("<br>");
-    start(id, group_field, word);
+    if (!started_ || id != *id_) out_.write(catalog_.words[record.word]);
+    started_ = true;
+    id_ = &id;
+    last_ = record;
   }
 
-  // The last pair's line, without a count.
-  void finish() { out_.write(link_line(pair_, "")); }
+  // The last link line, without a count; a list without words leaves one
+  // for group 0.
+  void finish() { out_.write(link_line(started_ ? *id_ : std::string(), last_.group, "")); }
 
  private:
-  // A record that opens a new word also writes the word.
-  void start(std::string_view id, std::string_view group_field, std::string_view word) {
-    if (!started_ || id != pair_.id) out_.write(word);
-    started_ = true;
-    pair_ = {std::string(id), std::string(group_field)};
-    records_ = 1;
-  }
-
   LineWriter& out_;
-  GroupWordCounts& counts_;
-  Pair pair_;
-  long long records_ = 0;  // of the current pair
+  const WordCatalog& catalog_;
   bool started_ = false;
+  const std::string* id_ = nullptr;
+  WordGroupRecord last_;
 };
 
 void write_page_top(LineWriter& out, const Run& run, const Clock& clock) {
@@ -79,22 +55,18 @@ void write_page_top(LineWriter& out, const Run& run, const Clock& clock) {
 
 }  // namespace
 
-long long write_all_words_page(const Run& run, ProgramFolder& folder, const Clock& clock) {
+long long write_all_words_page(const Run& run, const WordLists& lists, const Clock& clock) {
   long long records = 0;
-  LineWriter out(folder, "index.htm");
+  LineWriter out(lists.folder(), "index.htm");
   write_page_top(out, run, clock);
-  GroupWordCounts counts(folder);
-  PairLines pairs(out, counts);
-  LineReader reader(folder, all_by_id_list_name);
-  std::vector<std::string_view> fields;
-  for (std::string line; reader.next(line);) {
-    RunWideRecord record = read_run_wide_record(line, fields);
-    ++records;
-    pairs.add(record.id, record.group, record.word);
+  WordLines words(out, lists.catalog);
+  RecordReader<WordGroupRecord> reader(lists.folder(), lists.word_groups());
+  while (const WordGroupRecord* record = reader.next()) {
+    records += record->records;
+    words.add(*record);
   }
-  pairs.finish();
+  words.finish();
   out.write("</body>");
   out.write("</html>");
-  counts.write_count_files(folder);
   return records;
 }

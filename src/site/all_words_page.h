@@ -1,12 +1,12 @@
-// The index page "index.htm" from the sorted occurrence list "wrd_16.txt"
-// (id, group field, page, line, pos, word, n): every word once, in word-id
-// order, with one link line per group that holds it, showing the group and
-// the word's count there; the last link line of the page shows no count.
-// Returns the number of records of the list.
+// The index page "index.htm" from the run's words by word id with their
+// groups (WordLists::word_groups): every word once, in word-id order, with
+// one link line per group that holds it, showing the group and the word's
+// count there; the last link line of the page shows no count. Returns the
+// number of word occurrences the list counts.
 #pragma once
 
 #include "files/clock.h"
-#include "files/program_folder.h"
 #include "run/run.h"
+#include "worklists/word_lists.h"
 
-long long write_all_words_page(const Run& run, ProgramFolder& folder, const Clock& clock);
+long long write_all_words_page(const Run& run, const WordLists& lists, const Clock& clock);

@@ -10,27 +10,31 @@
 #include <map>
 #include <regex>
 #include <set>
+#include <tuple>
 
 #include "files/text.h"
 #include "site/all_words_page.h"
 #include "site/group_site_pages.h"
 #include "test_support/program_folder_fixture.h"
 #include "test_support/test_text.h"
+#include "test_support/typed_lists.h"
 #include "test_support/zero_clock.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-std::string quoted(std::initializer_list<std::string> fields) {
-  std::string line;
-  for (const auto& field : fields) line += (line.empty() ? "\"" : ",\"") + field + "\"";
-  return line;
-}
-
 struct Occurrence {
-  std::string page, line, pos, word, id, number;
+  std::string page;
+  std::uint32_t line = 0, pos = 0;
+  std::string word, id;
+  std::uint32_t number = 0;
 };
+
+// Word-id order, then document order.
+bool by_word_id(const Occurrence& a, const Occurrence& b) {
+  return std::tie(a.id, a.page, a.line, a.pos) < std::tie(b.id, b.page, b.line, b.pos);
+}
 
 class GoldenLists {
  public:
@@ -43,30 +47,39 @@ class GoldenLists {
 
   int group_count() const { return static_cast<int>(groups_.size()); }
 
-  void write_to(const TempFolder& temp) const {
-    std::vector<std::string> all;
+  void write_to(const TempFolder& temp, TypedListWriter& lists) const {
+    std::vector<NamedWordGroup> word_groups;
     std::set<std::string> pages;
     for (std::size_t g = 0; g < groups_.size(); ++g) {
-      std::string reading, by_id_lines;
-      std::vector<std::string> by_id;
+      const auto group = static_cast<std::uint32_t>(g + 1);
+      std::vector<NamedOccurrence> reading;
       for (const auto& o : groups_[g]) {
-        reading += quoted({o.page, o.line, o.pos, o.word, o.id, o.number}) + "\r\n";
-        by_id.push_back(quoted({o.id, o.page, o.line, o.pos, o.word, o.id, o.number}));
-        all.push_back(quoted({o.id, right_align(std::to_string(g + 1), 5), o.page, o.line, o.pos,
-                              o.word, o.number}));
+        reading.push_back({o.page, o.line, o.pos, o.word, o.id, o.number});
         pages.insert(o.page);
       }
-      std::sort(by_id.begin(), by_id.end());
-      for (const auto& line : by_id) by_id_lines += line + "\r\n";
-      const std::string n = std::to_string(g + 1);
-      temp.write("wrd_12_" + n + ".txt", reading);
-      temp.write("wrd_14_" + n + ".txt", by_id_lines);
+      lists.by_page(static_cast<int>(group), reading);
+      std::vector<Occurrence> by_id = groups_[g];
+      std::sort(by_id.begin(), by_id.end(), by_word_id);
+      std::vector<NamedPageRun> runs;
+      for (const auto& o : by_id) {
+        if (!runs.empty() && runs.back().id == o.id && runs.back().page == o.page) {
+          ++runs.back().records;
+        } else {
+          runs.push_back({o.word, o.id, o.page, o.number, 1});
+        }
+        if (!word_groups.empty() && word_groups.back().id == o.id && word_groups.back().group == group) {
+          ++word_groups.back().records;
+        } else {
+          word_groups.push_back({o.word, o.id, group, 1});
+        }
+      }
+      lists.by_word(static_cast<int>(group), runs);
     }
-    std::sort(all.begin(), all.end());
-    std::string sorted, page_list;
-    for (const auto& line : all) sorted += line + "\r\n";
+    std::stable_sort(word_groups.begin(), word_groups.end(),
+                     [](const NamedWordGroup& a, const NamedWordGroup& b) { return a.id < b.id; });
+    lists.word_groups(word_groups);
+    std::string page_list;
     for (const auto& page : pages) page_list += page + "\r\n";
-    temp.write("wrd_16.txt", sorted);
     temp.write("group_page_all_sort.txt", page_list);
   }
 
@@ -97,10 +110,10 @@ class GoldenLists {
       for (std::sregex_iterator it(line.begin(), line.end(), piece), end; it != end; ++it) {
         const auto& m = *it;
         std::string id = m[1], number = m[2];
-        list.push_back({page_of_.at(id + "_" + number),
-                        right_align(std::to_string(line_number), 10),
-                        right_align(std::to_string(++position), 6),
-                        m[3].matched ? m[3].str() : m[4].str(), id, number});
+        list.push_back({page_of_.at(id + "_" + number), static_cast<std::uint32_t>(line_number),
+                        static_cast<std::uint32_t>(++position),
+                        m[3].matched ? m[3].str() : m[4].str(), id,
+                        static_cast<std::uint32_t>(std::stoul(number))});
       }
     }
     return list;
@@ -123,7 +136,9 @@ TEST_P(GoldenSitePages, MatchTheExpectedDocumentBase) {
   GoldenLists lists(htm_out);
   ASSERT_GT(lists.group_count(), 0);
   ProgramFolderFixture f;
-  lists.write_to(f.temp);
+  WordLists word_lists(f.folder);
+  TypedListWriter writer(word_lists);
+  lists.write_to(f.temp, writer);
   ZeroClock clock;
   ::Run& run = f.run;
   run.site_address = "www.example.com";
@@ -136,11 +151,11 @@ TEST_P(GoldenSitePages, MatchTheExpectedDocumentBase) {
   SiteState state;
   std::vector<std::string> pages = {"files_list.htm", "index.htm"};
   for (int group = 1; group <= run.group_count; ++group) {
-    write_group_site_pages(run, state, f.folder, clock, group);
+    write_group_site_pages(run, state, word_lists, clock, group);
     pages.push_back("i_" + std::to_string(group) + ".htm");
     pages.push_back("s_" + std::to_string(group) + ".htm");
   }
-  write_all_words_page(run, f.folder, clock);
+  write_all_words_page(run, word_lists, clock);
   for (const auto& page : pages) {
     std::vector<std::string> expected = crlf_lines(file_bytes(htm_out / page));
     std::vector<std::string> written = f.lines(page);

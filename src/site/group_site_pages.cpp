@@ -5,13 +5,13 @@
 #include "site/key_word_index.h"
 #include "site/search_page.h"
 
-void write_group_site_pages(const Run& run, SiteState& state, ProgramFolder& folder,
+void write_group_site_pages(const Run& run, SiteState& state, const WordLists& lists,
                             const Clock& clock, int group) {
   {
-    LineWriter index(folder, key_word_index_name(group));
+    LineWriter index(lists.folder(), key_word_index_name(group));
     write_key_word_index_head(index, run, clock);
-    write_content_list(run, folder, clock);
-    write_key_word_index_entries(index, run, folder, group, state.entry_counter);
+    write_content_list(run, lists.folder(), clock);
+    write_key_word_index_entries(index, run, lists, group, state.entry_counter);
   }
-  write_search_page(run, folder, state.random, group);
+  write_search_page(run, lists, state.random, group);
 }

@@ -6,11 +6,11 @@
 #pragma once
 
 #include "files/clock.h"
-#include "files/program_folder.h"
 #include "run/run.h"
 #include "site/site_state.h"
+#include "worklists/word_lists.h"
 
 // Reads and writes files only (no command, no console), so it may run beside
 // the group's rendering, which reads none of its files.
-void write_group_site_pages(const Run& run, SiteState& state, ProgramFolder& folder,
+void write_group_site_pages(const Run& run, SiteState& state, const WordLists& lists,
                             const Clock& clock, int group);

@@ -1,18 +1,16 @@
 #include "site/key_word_index.h"
 
-#include <vector>
-
+#include "files/record_file.h"
 #include "site/site_blocks.h"
 #include "site/web_search_link.h"
 #include "worklists/word_list_records.h"
-#include "worklists/work_names.h"
 
 namespace {
 
 constexpr int entries_between_promotions = 101;
 
-// Consecutive records of one word id on one page; the first record supplies
-// the word and the occurrence number.
+// A word's records on one page; the first record supplies the word and the
+// occurrence number.
 struct WordRun {
   std::string id;
   std::string page;
@@ -20,6 +18,11 @@ struct WordRun {
   std::string occurrence;
   long long count = 0;
 };
+
+WordRun word_run_of(const PageRunRecord& record, const WordCatalog& catalog) {
+  return {catalog.ids[record.word], catalog.pages[record.page], catalog.words[record.word],
+          std::to_string(record.number), record.records};
+}
 
 std::string entry_head(const WordRun& run) {
   return "<a href=\"" + run.page + "#" + run.id + "\" id=\"" + run.id + "\">" + run.word +
@@ -39,14 +42,6 @@ void write_in_loop_entry(LineWriter& out, const Run& run, const WordRun& word_ru
             "\"> " + link_text(run.site_address) + "</a>");
 }
 
-void start_run(WordRun& word_run, const IdOrderRecord& record) {
-  word_run.id = record.id;
-  word_run.page = record.page;
-  word_run.word = record.word;
-  word_run.occurrence = record.number;
-  word_run.count = 1;
-}
-
 }  // namespace
 
 std::string key_word_index_name(int group) { return "i_" + std::to_string(group) + ".htm"; }
@@ -58,20 +53,14 @@ void write_key_word_index_head(LineWriter& out, const Run& run, const Clock& clo
   out.write("<br><br>");
 }
 
-void write_key_word_index_entries(LineWriter& out, const Run& run, const ProgramFolder& folder,
+void write_key_word_index_entries(LineWriter& out, const Run& run, const WordLists& lists,
                                   int group, int& entry_counter) {
   out.write("<a href=\"files_list.htm\"> Content </a><br>");
   out.write("<br>");
   const std::string group_text = std::to_string(group);
-  LineReader reader(folder, by_id_list_name(group));
+  RecordReader<PageRunRecord> reader(lists.folder(), lists.by_word(group));
   WordRun open_run;
-  std::vector<std::string_view> fields;
-  for (std::string line; reader.next(line);) {
-    IdOrderRecord record = read_id_order_record(line, fields);
-    if (open_run.count > 0 && record.id == open_run.id && record.page == open_run.page) {
-      ++open_run.count;
-      continue;
-    }
+  while (const PageRunRecord* record = reader.next()) {
     if (open_run.count > 0) {
       write_in_loop_entry(out, run, open_run, group_text);
       if (++entry_counter >= entries_between_promotions) {
@@ -79,7 +68,7 @@ void write_key_word_index_entries(LineWriter& out, const Run& run, const Program
         entry_counter = 0;
       }
     }
-    start_run(open_run, record);
+    open_run = word_run_of(*record, lists.catalog);
   }
   out.write(entry_head(open_run) + "<br>");
   out.write("</body>");

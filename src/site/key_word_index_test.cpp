@@ -8,6 +8,7 @@
 #include "site/group_site_pages.h"
 #include "test_support/program_folder_fixture.h"
 #include "test_support/test_text.h"
+#include "test_support/typed_lists.h"
 #include "test_support/zero_clock.h"
 
 namespace {
@@ -27,40 +28,32 @@ class KeyWordIndexTest : public ::testing::Test {
     f_.run.site_address = "www.example.com";
   }
 
-  std::string write_group(int group, const std::string& records) {
-    f_.write("wrd_14_" + std::to_string(group) + ".txt", records);
-    write_group_site_pages(f_.run, state_, f_.folder, clock_, group);
+  std::string write_group(int group, const std::vector<NamedPageRun>& records) {
+    writer_.by_word(group, records);
+    write_group_site_pages(f_.run, state_, lists_, clock_, group);
     return f_.read("i_" + std::to_string(group) + ".htm");
   }
 
   ProgramFolderFixture f_;
+  WordLists lists_{f_.folder};
+  TypedListWriter writer_{lists_};
   ZeroClock clock_;
   SiteState state_;
 };
 
-// A record of "wrd_14_" lists: id, page, line, pos, word, id, n.
-std::string record(const std::string& id, const std::string& page, const std::string& word,
-                   int number) {
-  return "\"" + id + "\",\"" + page + "\",\"         1\",\"     1\",\"" + word + "\",\"" + id +
-         "\",\"" + std::to_string(number) + "\"\r\n";
-}
-
 // `words` distinct words, each once on page_2.htm.
-std::string distinct_words(int words) {
-  std::string records;
-  for (int i = 0; i < words; ++i) records += record("id" + zero_padded(i, 8), "page_2.htm", "w", 1);
+std::vector<NamedPageRun> distinct_words(int words) {
+  std::vector<NamedPageRun> records;
+  for (int i = 0; i < words; ++i) records.push_back({"w", "id" + zero_padded(i, 8), "page_2.htm", 1, 1});
   return records;
 }
 
 }  // namespace
 
-TEST_F(KeyWordIndexTest, RunsOfOneWordPerPageGiveOneEntryEachWithTheirCount) {
-  std::string records = record("id00000003", "page_2.htm", "River", 4) +
-                        record("id00000003", "page_2.htm", "river", 5) +
-                        record("id00000003", "page_2.htm", "RIVER", 6) +
-                        record("id00000003", "page_5.htm", "river", 9) +
-                        record("id00000003", "page_5.htm", "river", 10) +
-                        record("id00000008", "page_5.htm", "Sea&#", 1);
+TEST_F(KeyWordIndexTest, OneEntryPerWordAndPageWithItsCount) {
+  std::vector<NamedPageRun> records = {{"River", "id00000003", "page_2.htm", 4, 3},
+                                       {"river", "id00000003", "page_5.htm", 9, 2},
+                                       {"Sea&#", "id00000008", "page_5.htm", 1, 1}};
   EXPECT_EQ(entry_lines(write_group(2, records)),
             (std::vector<std::string>{
                 "<br>",
@@ -86,11 +79,11 @@ TEST_F(KeyWordIndexTest, RunsOfOneWordPerPageGiveOneEntryEachWithTheirCount) {
 
 TEST_F(KeyWordIndexTest, SingleRunOrEmptyListGivesOnlyTheFinalEntry) {
   f_.run.site_address.clear();
-  EXPECT_EQ(entry_lines(write_group(1, record("id00000001", "page_1.htm", "ok", 1))),
+  EXPECT_EQ(entry_lines(write_group(1, {{"ok", "id00000001", "page_1.htm", 1, 1}})),
             (std::vector<std::string>{"<a href=\"page_1.htm#id00000001\" id=\"id00000001\">ok</a>"
                                       "&nbsp;&nbsp;&nbsp; (page_1.htm, 1)<br>",
                                       "</body>", "</html>"}));
-  EXPECT_EQ(entry_lines(write_group(2, "")),
+  EXPECT_EQ(entry_lines(write_group(2, {})),
             (std::vector<std::string>{"<a href=\"#\" id=\"\"></a>&nbsp;&nbsp;&nbsp; (, 0)<br>",
                                       "</body>", "</html>"}));
   EXPECT_EQ(state_.entry_counter, 0);

@@ -19,6 +19,7 @@ const char* const copy_index_page = "copy index.htm htm_new\\ > out_null.list";
 const char* const delete_pages = "del /q *.htm*";
 const char* const delete_lists = "del /q *.list";
 const char* const text_file_listing_line = "dir /b *.txt > dir_01.txt";
+// wrd_24 is no longer made; one left by an earlier version goes as well.
 const char* const work_folders[] = {"htm_in",  "htm_ndx\\htm_in", "htm_ndx",
                                     "htm_wrk", "txt_wrk",         "wrd_24"};
 const char* const leave_folder = "cd ..";

@@ -1,34 +1,48 @@
 #include "site/search_page.h"
 
+#include <charconv>
+#include <cstdint>
 #include <initializer_list>
 #include <optional>
-#include <vector>
 
 #include "files/line_file.h"
+#include "files/record_file.h"
 #include "files/text.h"
 #include "html/highlight.h"
 #include "site/search_phrase.h"
 #include "site/site_blocks.h"
 #include "site/web_search_link.h"
 #include "worklists/word_list_records.h"
-#include "worklists/work_names.h"
 
 namespace {
 
 const char* const search_title =
     "<title>search.htm, content (only words) from input *.htm files</title>";
 
+// A record of the group's list in the words of the page.
 struct Occurrence {
   std::string_view page;
-  std::string_view line;
+  std::uint32_t line = 0;
   std::string_view word;
   std::string_view id;
   std::string_view number;
 };
 
-Occurrence occurrence_of(const PageOrderRecord& r) {
-  return {r.page, r.line, r.word, r.id, r.number};
-}
+class OccurrenceNames {
+ public:
+  explicit OccurrenceNames(const WordCatalog& catalog) : catalog_(catalog) {}
+
+  // Valid until the next call.
+  Occurrence of(const PageOrderRecord& r) {
+    const auto end = std::to_chars(number_, number_ + sizeof number_, r.number).ptr;
+    return {catalog_.pages[r.page], r.line, catalog_.words[r.word], catalog_.ids[r.word],
+            std::string_view(number_, static_cast<std::size_t>(end - number_))};
+  }
+
+ private:
+  const WordCatalog& catalog_;
+  char number_[16] = {};
+};
 
 class SearchPageWriter {
  public:
@@ -67,12 +81,12 @@ class SearchPageWriter {
   std::size_t word_count_ = 0;
   std::size_t short_length_ = 0;
   std::optional<std::string> footer_id_;
-  std::optional<std::string> line_field_;
+  std::optional<std::uint32_t> line_;
 };
 
 void SearchPageWriter::add(const Occurrence& record) {
-  if (!line_field_) line_field_ = std::string(record.line);
-  if (record.line == *line_field_) {
+  if (!line_) line_ = record.line;
+  if (record.line == *line_) {
     body_ += ' ';
     add_span_open(record);
     add_linked_word(record);
@@ -88,11 +102,11 @@ void SearchPageWriter::add(const Occurrence& record) {
   phrase_.clear();
   word_count_ = 0;
   append_word(record.word);
-  line_field_ = std::string(record.line);
+  line_ = record.line;
 }
 
 void SearchPageWriter::finish(const Occurrence& last) {
-  if (line_field_) end_line(last);
+  if (line_) end_line(last);
 }
 
 void SearchPageWriter::append_word(std::string_view word) {
@@ -129,20 +143,21 @@ void SearchPageWriter::write_footer(std::string_view next_page) {
 
 std::string search_page_name(int group) { return "s_" + std::to_string(group) + ".htm"; }
 
-void write_search_page(const Run& run, ProgramFolder& folder, SplitMix64& random, int group) {
-  LineWriter out(folder, search_page_name(group));
+void write_search_page(const Run& run, const WordLists& lists, SplitMix64& random, int group) {
+  LineWriter out(lists.folder(), search_page_name(group));
   write_page_head(out, run, search_title);
   write_highlight_script(out, HighlightStyle{run.font_color, run.font_size, run.find_word});
   SearchPageWriter page(run, out, random, group);
-  LineReader reader(folder, by_page_list_name(group));
-  std::string line;
-  std::string last_line;
-  std::vector<std::string_view> fields;
-  while (reader.next(line)) {
-    page.add(occurrence_of(read_page_order_record(line, fields)));
-    last_line.swap(line);
+  RecordReader<PageOrderRecord> reader(lists.folder(), lists.by_page(group));
+  OccurrenceNames names(lists.catalog);
+  PageOrderRecord last;
+  bool any = false;
+  while (const PageOrderRecord* record = reader.next()) {
+    page.add(names.of(*record));
+    last = *record;
+    any = true;
   }
-  page.finish(occurrence_of(read_page_order_record(last_line, fields)));
+  if (any) page.finish(names.of(last));
   out.write("</body> <br>");
   out.write("</html> <br>");
 }

@@ -3,18 +3,17 @@
 #include <gtest/gtest.h>
 
 #include "test_support/program_folder_fixture.h"
-#include "test_support/zero_clock.h"
+#include "test_support/typed_lists.h"
 
 namespace {
 
-// A record of "wrd_12_" lists: page, line, pos, word, id, n.
-std::string record(const std::string& page, int line, const std::string& word,
-                   const std::string& id, int number) {
-  std::string line_field = std::to_string(line);
-  line_field.insert(0, 10 - line_field.size(), ' ');
-  return "\"" + page + "\",\"" + line_field + "\",\"     1\",\"" + word + "\",\"" + id + "\",\"" +
-         std::to_string(number) + "\"\r\n";
+// A record of a group's list by page; the search page reads no position.
+NamedOccurrence record(const std::string& page, std::uint32_t line, const std::string& word,
+                       const std::string& id, std::uint32_t number) {
+  return {page, line, 1, word, id, number};
 }
+
+using Records = std::vector<NamedOccurrence>;
 
 class SearchPageTest : public ::testing::Test {
  protected:
@@ -26,14 +25,16 @@ class SearchPageTest : public ::testing::Test {
   }
 
   // The page's lines after the head (11 lines).
-  std::vector<std::string> write(int group, const std::string& records) {
-    f_.write("wrd_12_" + std::to_string(group) + ".txt", records);
-    write_search_page(f_.run, f_.folder, random_, group);
+  std::vector<std::string> write(int group, const Records& records) {
+    writer_.by_page(group, records);
+    write_search_page(f_.run, lists_, random_, group);
     std::vector<std::string> lines = f_.lines(search_page_name(group));
     return std::vector<std::string>(lines.begin() + 11, lines.end());
   }
 
   ProgramFolderFixture f_;
+  WordLists lists_{f_.folder};
+  TypedListWriter writer_{lists_};
   SplitMix64 random_;
 };
 
@@ -59,9 +60,9 @@ std::vector<std::string> joined(std::vector<std::string> a, const std::vector<st
 
 TEST_F(SearchPageTest, FirstTextLineHasPlainPiecesLaterOnesOpenWithAHeadPiece) {
   f_.run.site_address = "www.example.com";
-  std::string records = record("page_002.htm", 1, "Alpha", "id00000001", 1) +
-                        record("page_002.htm", 1, " beta ", "id00000005", 3) +
-                        record("page_003.htm", 2, "Gamma", "id00000007", 1);
+  Records records = {record("page_002.htm", 1, "Alpha", "id00000001", 1),
+                     record("page_002.htm", 1, " beta ", "id00000005", 3),
+                     record("page_003.htm", 2, "Gamma", "id00000007", 1)};
   EXPECT_EQ(
       write(1, records),
       joined(script,
@@ -88,7 +89,7 @@ TEST_F(SearchPageTest, FirstTextLineHasPlainPiecesLaterOnesOpenWithAHeadPiece) {
 TEST_F(SearchPageTest, TypedAddressSearchComesBeforeTheSiteSearch) {
   f_.run.site_address = "www.site.example";
   f_.run.target_address = "www.typed.example";
-  std::vector<std::string> lines = write(3, record("page_1.htm", 7, "one", "id00000002", 2));
+  std::vector<std::string> lines = write(3, {record("page_1.htm", 7, "one", "id00000002", 2)});
   ASSERT_EQ(lines.size(), script.size() + 10);
   EXPECT_EQ(lines[11],
             " <span id=\"id00000002_2\"><a href=\"i_3.htm#id00000002\">one</a></span><br>");
@@ -105,21 +106,21 @@ TEST_F(SearchPageTest, EmptyListGivesHeadScriptAndClosingLines) {
   f_.run.find_word = false;
   std::vector<std::string> expected = script;
   expected.erase(expected.begin() + 7);
-  EXPECT_EQ(write(1, ""), joined(expected, {"</body> <br>", "</html> <br>"}));
+  EXPECT_EQ(write(1, {}), joined(expected, {"</body> <br>", "</html> <br>"}));
 }
 
 TEST_F(SearchPageTest, BodyHoldingTheClosingHtmlTagIsLeftOut) {
-  std::vector<std::string> lines = write(1, record("page_1.htm", 1, "a</HTML>", "id00000001", 1) +
-                                                record("page_1.htm", 2, "b", "id00000002", 1));
+  std::vector<std::string> lines = write(1, {record("page_1.htm", 1, "a</HTML>", "id00000001", 1),
+                                            record("page_1.htm", 2, "b", "id00000002", 1)});
   // No first body line: its footer, the second line and its footer, the closing lines.
   ASSERT_EQ(lines.size(), script.size() + 5 + 1 + 5 + 2);
   EXPECT_EQ(lines[11], "<a href=\"i_1.htm#id00000002\">i_1</a>");
 }
 
 TEST_F(SearchPageTest, LongLinesDrawFromOneGeneratorAcrossPages) {
-  std::string records;
-  for (int i = 0; i < 30; ++i)
-    records += record("page_1.htm", 1, "w" + std::to_string(i), "id00000001", i + 1);
+  Records records;
+  for (std::uint32_t i = 0; i < 30; ++i)
+    records.push_back(record("page_1.htm", 1, "w" + std::to_string(i), "id00000001", i + 1));
   // Line 15 is the web search of the only text line.
   std::string first = write(1, records)[15];
   std::string second = write(2, records)[15];

@@ -6,8 +6,7 @@
 #include <vector>
 
 #include "files/line_file.h"
-#include "files/text.h"
-#include "words/file_spool.h"
+#include "files/record_file.h"
 #include "words/line_numbering.h"
 #include "words/page_grouping.h"
 #include "worklists/word_list_records.h"
@@ -36,54 +35,32 @@ void write_sorted_page_list(ProgramFolder& folder, const Groups& groups) {
   }
 }
 
-std::string line_field(std::uint32_t line) { return right_align(std::to_string(line), 10); }
-
-std::string pos_field(std::uint32_t pos) { return right_align(std::to_string(pos), 6); }
-
-// Where a word stands among its pages: the next page that holds it (empty
-// when none) and the number of its last record on this page.
-struct PageLinks {
-  std::string_view next_page;
-  std::uint32_t last_on_page = 0;
-};
-
-// The lists of one group in document order: "wrd_12_" + g and, each record
-// followed by its page links, "wrd_24_" + g.
-class ByPageLists {
- public:
-  ByPageLists(ProgramFolder& folder, long long g)
-      : by_page_(folder, by_page_list_name(g)), next_pages_(folder, next_page_list_name(g)) {}
-
-  void write(const WordStore& store, const FoundWord& found, const WordTable::Lower& lower,
-             std::uint32_t number, const PageLinks& links) {
-    std::string line = line_field(found.line), pos = pos_field(found.pos);
-    std::string occurrence = std::to_string(number), last = std::to_string(links.last_on_page);
-    PageOrderRecord record{store.pages[found.page], line,  pos, store.words.word(found.word),
-                           lower.id, occurrence, links.next_page, last};
-    write_page_order_record(line_, record, false);
-    by_page_.write(line_);
-    add_next_page(line_, record);
-    next_pages_.write(line_);
+// The names the lists number: the pages, and the cased words with their ids.
+WordCatalog catalog_of(const WordStore& store) {
+  WordCatalog catalog;
+  catalog.pages = store.pages;
+  const std::uint32_t words = store.words.cased_words();
+  catalog.words.reserve(words);
+  catalog.ids.reserve(words);
+  for (std::uint32_t word = 0; word < words; ++word) {
+    catalog.words.push_back(store.words.word(word));
+    catalog.ids.push_back(store.words.lower_of(word).id);
   }
+  return catalog;
+}
 
- private:
-  LineWriter by_page_;
-  LineWriter next_pages_;
-  std::string line_;
-};
-
-// The word's links from `page`, one of its pages. The records of a word come
-// in page order, so its search only moves on.
-PageLinks page_links(const WordStore& store, WordTable::Lower& lower, std::uint32_t page) {
-  while (lower.next_page_at < lower.pages.size() && lower.pages[lower.next_page_at] <= page) {
+// The word's record for `found`, numbered `number`, with the next page that
+// holds the word and the number of its last record on this page. The records
+// of a word come in page order, so its search only moves on.
+PageOrderRecord page_order_record(WordTable::Lower& lower, const FoundWord& found,
+                                  std::uint32_t number) {
+  while (lower.next_page_at < lower.pages.size() && lower.pages[lower.next_page_at] <= found.page) {
     ++lower.next_page_at;
   }
-  PageLinks links;
-  links.last_on_page = lower.records_through[lower.next_page_at - 1];
-  if (lower.next_page_at < lower.pages.size()) {
-    links.next_page = store.pages[lower.pages[lower.next_page_at]];
-  }
-  return links;
+  PageOrderRecord record{found.page, found.line, found.pos, found.word, number};
+  record.last_on_page = lower.records_through[lower.next_page_at - 1];
+  if (lower.next_page_at < lower.pages.size()) record.next_page = lower.pages[lower.next_page_at];
+  return record;
 }
 
 // Calls emit(found, number) for every occurrence in document order with its
@@ -108,63 +85,98 @@ void for_each_numbered(const WordStore& store, Emit emit) {
 }
 
 // The lists by page of every group, group after group.
-void write_by_page_lists(ProgramFolder& folder, WordStore& store, const PageGroups& formed) {
+void write_by_page_lists(WordLists& lists, WordStore& store, const PageGroups& formed) {
   std::size_t group = 0;
-  std::unique_ptr<ByPageLists> lists;
+  std::unique_ptr<RecordWriter<PageOrderRecord>> out;
   for_each_numbered(store, [&](const FoundWord& found, std::uint32_t number) {
     std::size_t g = formed.group_of_page[found.page];
     if (g != group) {
       group = g;
-      lists = std::make_unique<ByPageLists>(folder, static_cast<long long>(g));
+      out = std::make_unique<RecordWriter<PageOrderRecord>>(lists.folder(),
+                                                            lists.by_page(static_cast<long long>(g)));
     }
-    WordTable::Lower& lower = store.words.lower_of(found.word);
-    lists->write(store, found, lower, number, page_links(store, lower, found.page));
+    out->add(page_order_record(store.words.lower_of(found.word), found, number));
   });
 }
 
-// Empty lists by page for the groups that hold no page.
-void write_empty_lists(ProgramFolder& folder, const Groups& groups) {
-  for (std::size_t g = 1; g <= groups.size(); ++g) {
-    if (groups[g - 1].empty()) ByPageLists empty(folder, static_cast<long long>(g));
-  }
+using IdSorter = RecordSorter<NumberedWord, decltype(&by_group_and_word_id)>;
+
+// A word's records in one group, for the sort by word id, then group.
+struct WordInGroup {
+  std::uint32_t rank = 0;
+  WordGroupRecord record;
+};
+
+bool by_word_id_and_group(const WordInGroup& a, const WordInGroup& b) {
+  if (a.rank != b.rank) return a.rank < b.rank;
+  return a.record.group < b.record.group;
 }
 
-using IdSorter = RecordSorter<NumberedWord, decltype(&by_word_id)>;
+using WordGroupSorter = RecordSorter<WordInGroup, decltype(&by_word_id_and_group)>;
 
-void fill_by_id(const WordStore& store, IdSorter& by_id) {
+// Takes the occurrences by group, word id, then document order: writes each
+// group's list by word, and passes each word's count in the group on.
+class ByWordLists {
+ public:
+  ByWordLists(WordLists& lists, WordGroupSorter& word_groups)
+      : lists_(lists), word_groups_(word_groups) {}
+
+  void add(const NumberedWord& r) {
+    const bool same_word = open_ && r.group == group_ && r.rank == word_group_.rank;
+    if (!same_word || r.page != page_run_.page) end_page_run();
+    if (!same_word) end_word_group();
+    if (!open_ || r.group != group_) start_group(r.group);
+    open_ = true;
+    if (page_run_.records++ == 0) page_run_ = {r.word, r.page, r.number, 1};
+    if (word_group_.record.records++ == 0) word_group_ = {r.rank, {r.word, r.group, 1}};
+  }
+
+  void finish() {
+    end_page_run();
+    end_word_group();
+    out_.reset();
+  }
+
+ private:
+  void start_group(std::uint32_t group) {
+    group_ = group;
+    out_ = std::make_unique<RecordWriter<PageRunRecord>>(lists_.folder(), lists_.by_word(group));
+  }
+  void end_page_run() {
+    if (page_run_.records > 0) out_->add(page_run_);
+    page_run_ = {};
+  }
+  void end_word_group() {
+    if (word_group_.record.records > 0) word_groups_.add(word_group_);
+    word_group_ = {};
+  }
+
+  WordLists& lists_;
+  WordGroupSorter& word_groups_;
+  std::unique_ptr<RecordWriter<PageRunRecord>> out_;
+  bool open_ = false;
+  std::uint32_t group_ = 0;
+  PageRunRecord page_run_;
+  WordInGroup word_group_;
+};
+
+// The lists by word of every group and the run's words with their groups,
+// from the occurrences sorted by group and word id. Reads the store only, so
+// it runs beside the lists by page.
+void write_by_word_lists(WordLists& lists, const WordStore& store, const PageGroups& formed,
+                         SpillFiles& spill) {
+  IdSorter by_id(spill, store.budget, &by_group_and_word_id);
   for_each_numbered(store, [&](const FoundWord& found, std::uint32_t number) {
-    std::uint32_t rank = store.words.lower_of(found.word).rank;
-    by_id.add({rank, found.page, found.line, found.pos, found.word, number});
+    const auto group = static_cast<std::uint32_t>(formed.group_of_page[found.page]);
+    const std::uint32_t rank = store.words.lower_of(found.word).rank;
+    by_id.add({group, rank, found.page, found.line, found.pos, found.word, number});
   });
-}
-
-// "wrd_14_" + g for every group and "wrd_16.txt", from the occurrences sorted
-// by word id. Reads the store only, so it runs beside the lists by page.
-void write_by_id_lists(ProgramFolder& folder, const WordStore& store, const PageGroups& formed,
-                       SpillFiles& spill) {
-  IdSorter by_id(spill, store.budget, &by_word_id);
-  fill_by_id(store, by_id);
-  std::vector<std::string> names;
-  std::vector<std::string> group_fields;
-  for (std::size_t g = 1; g <= formed.groups.size(); ++g) {
-    names.push_back(by_id_list_name(static_cast<long long>(g)));
-    group_fields.push_back(group_field(static_cast<long long>(g)));
-  }
-  FileSpool by_group(folder, std::move(names), store.budget / 4);
-  LineWriter all(folder, all_by_id_list_name);
-  std::string line;
-  by_id.for_each([&](const NumberedWord& r) {
-    const std::string& id = store.words.lower_of(r.word).id;
-    std::size_t g = formed.group_of_page[r.page];
-    std::string line_text = line_field(r.line), pos = pos_field(r.pos);
-    std::string number = std::to_string(r.number);
-    const std::string& page = store.pages[r.page];
-    const std::string& word = store.words.word(r.word);
-    write_id_order_record(line, {id, page, line_text, pos, word, number});
-    by_group.write(g - 1, line);
-    write_run_wide_record(line, {id, group_fields[g - 1], page, line_text, pos, word, number});
-    all.write(line);
-  });
+  WordGroupSorter word_groups(spill, store.budget, &by_word_id_and_group);
+  ByWordLists by_word(lists, word_groups);
+  by_id.for_each([&](const NumberedWord& r) { by_word.add(r); });
+  by_word.finish();
+  RecordWriter<WordGroupRecord> out(lists.folder(), lists.word_groups());
+  word_groups.for_each([&](const WordInGroup& w) { out.add(w.record); });
 }
 
 }  // namespace
@@ -176,11 +188,12 @@ PageGroups form_page_groups(Run& run, ProgramFolder& folder, const WordStore& st
   return formed;
 }
 
-void write_group_lists(ProgramFolder& folder, WordStore& store, const PageGroups& formed) {
-  write_empty_lists(folder, formed.groups);
-  auto by_id = std::async(std::launch::async,
-                          [&] { write_by_id_lists(folder, store, formed, store.spill); });
-  write_by_page_lists(folder, store, formed);
-  by_id.get();
+void write_group_lists(WordLists& lists, WordStore& store, const PageGroups& formed) {
+  lists.catalog = catalog_of(store);
+  lists.make_folder();
+  auto by_word = std::async(std::launch::async,
+                            [&] { write_by_word_lists(lists, store, formed, store.spill); });
+  write_by_page_lists(lists, store, formed);
+  by_word.get();
   store.spill.clear();
 }

@@ -1,7 +1,5 @@
-// Divides the pages that hold words into page groups and writes the sorted
-// lists the rendering and the site pages read: per group its occurrences in
-// document order, the same with the next page that holds each word, and its
-// occurrences by word id; and all occurrences by word id.
+// Divides the pages that hold words into page groups and writes the typed
+// lists the rendering and the site pages read (worklists/word_lists.h).
 #pragma once
 
 #include <cstddef>
@@ -11,6 +9,7 @@
 #include "files/program_folder.h"
 #include "run/run.h"
 #include "words/word_store.h"
+#include "worklists/word_lists.h"
 
 struct PageGroups {
   using Groups = std::vector<std::vector<std::string>>;
@@ -23,5 +22,5 @@ struct PageGroups {
 // `group_count` and writes the list of the grouped pages.
 PageGroups form_page_groups(Run& run, ProgramFolder& folder, const WordStore& store);
 
-// The lists of every group and the run-wide list by word id.
-void write_group_lists(ProgramFolder& folder, WordStore& store, const PageGroups& formed);
+// The lists of every group and of the run, with their catalog.
+void write_group_lists(WordLists& lists, WordStore& store, const PageGroups& formed);

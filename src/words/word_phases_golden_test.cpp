@@ -8,14 +8,15 @@
 #include <regex>
 #include <sstream>
 
-#include "files/quoted_record.h"
+#include "files/record_file.h"
 #include "files/text.h"
 #include "html/promotional_page_text.h"
 #include "test_support/word_fixture.h"
 #include "words/page_groups.h"
 #include "words/page_preparation.h"
 #include "words/word_extraction.h"
-#include "words/word_lists.h"
+#include "words/word_ids.h"
+#include "worklists/word_list_records.h"
 
 namespace {
 
@@ -87,15 +88,15 @@ IdTable expected_words(const fs::path& index_page) {
   return table;
 }
 
-// The same from "wrd_16.txt" (id, group field, page, line, pos, word, n),
-// leaving out the counts the expected page does not show.
-IdTable built_words(const WordFixture& f, const IdTable& expected) {
+// The same from the run's words with their groups, leaving out the counts
+// the expected page does not show.
+IdTable built_words(const WordLists& lists, const IdTable& expected) {
   IdTable table;
-  for (const auto& line : f.lines("wrd_16.txt")) {
-    std::vector<std::string> r = parse_record(line);
-    WordEntry& entry = table[r[0]];
-    entry.lw = lower_ascii(r[5]);
-    ++entry.counts[std::stoi(r[1])];
+  RecordReader<WordGroupRecord> words(lists.folder(), lists.word_groups());
+  while (const WordGroupRecord* r = words.next()) {
+    WordEntry& entry = table[lists.catalog.ids[r->word]];
+    entry.lw = lower_ascii(lists.catalog.words[r->word]);
+    entry.counts[static_cast<int>(r->group)] += static_cast<int>(r->records);
   }
   for (auto& [id, entry] : table) {
     auto found = expected.find(id);
@@ -120,12 +121,13 @@ TEST_P(WordPhasesGoldenTest, IdsAndCountsMatchTheIndexPage) {
   prepare_pages(run, f.console, f.shell);
   WordStore store(f.folder, run.occurrence_budget);
   extract_words(f.shell, store);
-  build_word_lists(store);
-  write_group_lists(f.folder, store, form_page_groups(run, f.folder, store));
+  give_word_ids(store);
+  WordLists lists(f.folder);
+  write_group_lists(lists, store, form_page_groups(run, f.folder, store));
 
   IdTable expected = expected_words(golden / "expected" / "htm_out" / "index.htm");
   ASSERT_FALSE(expected.empty());
-  EXPECT_EQ(built_words(f, expected), expected);
+  EXPECT_EQ(built_words(lists, expected), expected);
   EXPECT_EQ(run.group_count, run.input_count == 1 ? 1 : 2);
 }
 
@@ -142,13 +144,15 @@ TEST(WordPhasesGoldenTest, NextPageCrossesGroups) {
   prepare_pages(run, f.console, f.shell);
   WordStore store(f.folder, run.occurrence_budget);
   extract_words(f.shell, store);
-  build_word_lists(store);
-  write_group_lists(f.folder, store, form_page_groups(run, f.folder, store));
+  give_word_ids(store);
+  WordLists lists(f.folder);
+  write_group_lists(lists, store, form_page_groups(run, f.folder, store));
 
   // "shared" stands on page 3 (group 1) and page 4 (group 2).
   std::vector<std::string> shared;
-  for (const auto& line : f.lines("wrd_24_1.txt")) {
-    if (contains(line, "\"shared\"")) shared.push_back(parse_record(line)[6]);
+  RecordReader<PageOrderRecord> group_1(lists.folder(), lists.by_page(1));
+  while (const PageOrderRecord* r = group_1.next()) {
+    if (lists.catalog.words[r->word] == "shared") shared.push_back(lists.catalog.pages[r->next_page]);
   }
   EXPECT_EQ(shared, (std::vector<std::string>{"page_04.htm"}));
 }

@@ -36,6 +36,7 @@ class WordTable {
   void give_ids();
 
   const std::string& word(std::uint32_t index) const { return cased_[index]; }
+  std::uint32_t cased_words() const { return static_cast<std::uint32_t>(cased_.size()); }
   // The distinct words (lower-cased) and their records, all counted.
   std::size_t distinct_words() const { return lower_.size(); }
   std::uint64_t all_records() const {

@@ -17,9 +17,10 @@ struct FoundWord {
   std::uint32_t word = 0;  // the cased word
 };
 
-// An occurrence with its word's rank in word-id order and its occurrence
-// number, for the lists ordered by word id.
+// An occurrence with its page group, its word's rank in word-id order and its
+// occurrence number, for the lists ordered by word id.
 struct NumberedWord {
+  std::uint32_t group = 0;
   std::uint32_t rank = 0;  // of the lower-cased word, in word-id order
   std::uint32_t page = 0;
   std::uint32_t line = 0;
@@ -28,8 +29,9 @@ struct NumberedWord {
   std::uint32_t number = 0;  // occurrence number of the word, from 1
 };
 
-// Word-id order, then document order; positions compare by value.
-inline bool by_word_id(const NumberedWord& a, const NumberedWord& b) {
+// Group, word-id order, then document order; positions compare by value.
+inline bool by_group_and_word_id(const NumberedWord& a, const NumberedWord& b) {
+  if (a.group != b.group) return a.group < b.group;
   if (a.rank != b.rank) return a.rank < b.rank;
   if (a.page != b.page) return a.page < b.page;
   if (a.line != b.line) return a.line < b.line;

@@ -3,4 +3,4 @@
 
 #include "words/word_store.h"
 
-void build_word_lists(WordStore& store);
+void give_word_ids(WordStore& store);

@@ -1,0 +1,35 @@
+// A work folder of the program folder that lives as long as the object that
+// stands for it: made when first needed, removed with whatever it holds when
+// the object ends. Whatever an interrupted run left in a folder of the same
+// name goes with it.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "files/program_folder.h"
+
+class ScratchFolder {
+ public:
+  ScratchFolder(ProgramFolder& folder, std::string name)
+      : folder_(folder), name_(std::move(name)) {}
+  ~ScratchFolder() { clear(); }
+  ScratchFolder(const ScratchFolder&) = delete;
+  ScratchFolder& operator=(const ScratchFolder&) = delete;
+
+  // Makes the folder where it is missing.
+  void make();
+  // Host path of the file `name` of the folder (made or not).
+  std::filesystem::path file(std::string_view name) const;
+  // Removes the folder and every file in it; nothing when there is none.
+  void clear();
+
+  ProgramFolder& program_folder() const { return folder_; }
+
+ private:
+  std::filesystem::path host() const;
+
+  ProgramFolder& folder_;
+  std::string name_;
+};

@@ -1,0 +1,38 @@
+// The typed word lists the word phases leave for the rendering and the site
+// pages: record files (files/record_file.h) in the work folder
+// `list_folder_name`, which goes when the WordLists ends, and the catalog of
+// the names their records number.
+//
+// Per group g: by_page(g), its occurrences in document order
+// (PageOrderRecord), and by_word(g), its words by word id with their pages
+// (PageRunRecord); for the run: word_groups(), every word by word id with its
+// groups (WordGroupRecord).
+#pragma once
+
+#include <filesystem>
+
+#include "files/program_folder.h"
+#include "files/scratch_folder.h"
+#include "worklists/word_catalog.h"
+
+inline constexpr const char* list_folder_name = "wrd_lists";
+
+class WordLists {
+ public:
+  explicit WordLists(ProgramFolder& folder) : files_(folder, list_folder_name) {}
+
+  WordCatalog catalog;
+
+  // Makes the work folder; before the lists are written.
+  void make_folder() { files_.make(); }
+  // Removes the work folder with the lists; once they are read.
+  void clear() { files_.clear(); }
+  std::filesystem::path by_page(long long g) const;
+  std::filesystem::path by_word(long long g) const;
+  std::filesystem::path word_groups() const;
+
+  ProgramFolder& folder() const { return files_.program_folder(); }
+
+ private:
+  ScratchFolder files_;
+};
