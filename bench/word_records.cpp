@@ -1,10 +1,10 @@
 #include "word_records.h"
 
 #include <fstream>
+#include <initializer_list>
 #include <random>
 #include <string>
 
-#include "files/quoted_record.h"
 #include "files/text.h"
 
 namespace {
@@ -20,6 +20,13 @@ std::string random_word(std::mt19937& random) {
   return word;
 }
 
+// The fields, each in double quotes, separated by commas.
+std::string quoted_line(std::initializer_list<std::string> fields) {
+  std::string line;
+  for (const std::string& field : fields) line += (line.empty() ? "\"" : ",\"") + field + "\"";
+  return line;
+}
+
 }  // namespace
 
 void write_word_records(const std::filesystem::path& file, std::size_t count) {
@@ -31,7 +38,7 @@ void write_word_records(const std::filesystem::path& file, std::size_t count) {
     std::string page = "page_" + zero_padded(1 + random() % 99, 2) + ".htm";
     std::string line_number = right_align(std::to_string(1 + random() % 5000), 10);
     std::string position = right_align(std::to_string(1 + random() % 200), 6);
-    line = format_record({lower_ascii(word), page, line_number, position, word});
+    line = quoted_line({lower_ascii(word), page, line_number, position, word});
     line += "\r\n";
     out.write(line.data(), static_cast<std::streamsize>(line.size()));
   }
