@@ -9,7 +9,7 @@
 #include "program/run_summary.h"
 #include "program/start_up.h"
 #include "program/tool_checks.h"
-#include "render/group_rendering.h"
+#include "render/page_rendering.h"
 #include "site/group_site_pages.h"
 #include "site/all_words_page.h"
 #include "site/output_collection.h"
@@ -26,23 +26,6 @@
 
 namespace {
 
-// Each group pass renders the group's pages and writes its site pages. The
-// two share no file, so the site pages are written on a thread of their own.
-void run_group_loop(const Run& run, const WordLists& lists, RunProgress& progress, Shell& shell,
-                    const Clock& clock) {
-  SiteState site;
-  long long rendered = 0;
-  auto page_rendered = [&] { progress.pages_done(++rendered, run.page_count); };
-  for (int group = 1; group <= run.group_count; ++group) {
-    auto site_pages = std::async(std::launch::async, [&] {
-      write_group_site_pages(run, site, lists, clock, group);
-    });
-    render_group(run, shell, lists, group, page_rendered);
-    site_pages.get();
-    shell.stop_on_failed_file();
-  }
-}
-
 // Every phase leaves files that later phases read: a file operation that
 // failed on the way ends the run before a later phase builds on it.
 template <typename Phase>
@@ -51,15 +34,34 @@ void run_phase(Shell& shell, Phase&& phase) {
   shell.stop_on_failed_file();
 }
 
-// The index page reads only the lists of the page groups and writes files of
-// its own, so it is written beside the group loop; its progress lines follow
-// the loop ("processed 80%" only for a list of more than two records).
-void run_group_loop_and_index_page(const Run& run, const WordLists& lists, RunProgress& progress,
-                                   Shell& shell, const Clock& clock) {
-  auto index_page =
-      std::async(std::launch::async, [&] { return write_all_words_page(run, lists, clock); });
-  run_group_loop(run, lists, progress, shell, clock);
-  const long long records = index_page.get();
+// The site pages of every group, in group order, and the index page; then
+// the thread helps with the rendering. Reads and writes files only.
+long long write_site_pages_then_render(const Run& run, const WordLists& lists,
+                                       PageRendering& rendering, const Clock& clock) {
+  SiteState site;
+  for (int group = 1; group <= run.group_count; ++group) {
+    write_group_site_pages(run, site, lists, clock, group);
+  }
+  const long long records = write_all_words_page(run, lists, clock);
+  rendering.render_pages();
+  return records;
+}
+
+// The pages are rendered on both threads, one of them first writing the
+// site pages and the index page, which share no file with the rendering.
+// The index page's progress lines follow ("processed 80%" only for a list of
+// more than two records).
+void render_pages_and_write_site_pages(const Run& run, const WordLists& lists,
+                                       RunProgress& progress, Shell& shell, const Clock& clock) {
+  PageRendering rendering(run, lists);
+  auto site_pages = std::async(std::launch::async, [&] {
+    return write_site_pages_then_render(run, lists, rendering, clock);
+  });
+  rendering.render_pages([&] { progress.pages_done(rendering.pages_rendered(), run.page_count); });
+  const long long records = site_pages.get();
+  progress.pages_done(rendering.pages_rendered(), run.page_count);
+  shell.stop_on_failed_file();
+  rendering.replace_prepared_pages(shell);
   shell.stop_on_failed_file();
   progress.line("processed 60%");
   progress.line("processed 70%");
@@ -96,7 +98,7 @@ void build_document_base(Run& run, RunProgress& progress, Shell& shell, const Cl
     progress.line("processed 50%");
   }
   progress.start_step("rendering pages");
-  run_group_loop_and_index_page(run, lists, progress, shell, clock);
+  render_pages_and_write_site_pages(run, lists, progress, shell, clock);
   lists.clear();
   progress.start_step("collecting htm_out");
   collect_output(run, shell);

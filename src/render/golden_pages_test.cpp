@@ -134,8 +134,12 @@ void expect_run_renders_again(const std::string& run) {
   TypedListWriter writer(word_lists);
   for (const auto& [group, list] : lists) writer.by_page(group, list);
 
-  for (const auto& [group, list] : lists) {
-    render_group_pages(word_lists, {{"red", "140%", true}, group}, [](const std::string&) {});
+  PageNeighbours neighbours(folder, "group_page_all_sort.txt");
+  for (std::size_t g = 0; g < word_lists.groups.size(); ++g) {
+    const RenderSettings settings{{"red", "140%", true}, static_cast<int>(g + 1)};
+    for (std::uint32_t page : word_lists.groups[g]) {
+      render_page(word_lists, neighbours, settings, page);
+    }
   }
   for (const auto& [name, bytes] : expected) {
     std::string rendered = name.substr(0, name.find(".htm")) + "_02.htm";

@@ -10,7 +10,6 @@
 #include "render/occurrence_record.h"
 #include "render/page_files.h"
 #include "render/page_neighbours.h"
-#include "worklists/work_names.h"
 
 namespace {
 
@@ -25,16 +24,16 @@ std::string_view bytes_of(std::string_view line, long long first, long long last
                      static_cast<std::size_t>(last - first + 1));
 }
 
-class GroupRenderer {
+class PageRenderer {
  public:
-  GroupRenderer(ProgramFolder& folder, const RenderSettings& settings, const PageDone& page_done)
-      : folder_(folder),
-        settings_(settings),
-        page_done_(page_done),
-        neighbours_(folder, sorted_page_list_name) {}
+  PageRenderer(const WordLists& lists, const PageNeighbours& neighbours,
+               const RenderSettings& settings)
+      : folder_(lists.folder()), neighbours_(neighbours), settings_(settings) {}
 
+  // Takes the page's records in document order.
   void take(const OccurrenceRecord& record);
-  void end();
+  // Finishes the page; false when it could not be read.
+  bool end();
 
  private:
   void start_page(std::string_view page);
@@ -45,11 +44,9 @@ class GroupRenderer {
   void write_remainder();
 
   ProgramFolder& folder_;
+  const PageNeighbours& neighbours_;
   const RenderSettings& settings_;
-  const PageDone& page_done_;
-  PageNeighbours neighbours_;
 
-  // State of the page being rendered.
   std::string page_;
   std::unique_ptr<LineReader> in_;
   std::unique_ptr<LineWriter> out_;
@@ -63,9 +60,8 @@ class GroupRenderer {
   bool script_written_ = false;
 };
 
-void GroupRenderer::take(const OccurrenceRecord& record) {
-  if (page_.empty() || record.page != page_) {
-    end();
+void PageRenderer::take(const OccurrenceRecord& record) {
+  if (page_.empty()) {
     start_page(record.page);
   } else if (record.line != lines_read_) {
     write_remainder();
@@ -75,15 +71,14 @@ void GroupRenderer::take(const OccurrenceRecord& record) {
   place_word(record);
 }
 
-void GroupRenderer::end() {
-  if (!page_.empty()) finish_page();
+bool PageRenderer::end() {
+  if (!readable_) return false;
+  finish_page();
+  return true;
 }
 
-void GroupRenderer::start_page(std::string_view page) {
+void PageRenderer::start_page(std::string_view page) {
   page_ = page;
-  lines_read_ = 0;
-  word_pos_ = 0;
-  script_written_ = false;
   in_ = std::make_unique<LineReader>(folder_, page_);
   readable_ = in_->is_open();
   if (!readable_) return;
@@ -91,8 +86,7 @@ void GroupRenderer::start_page(std::string_view page) {
   targets_ = neighbours_.of(page_);
 }
 
-void GroupRenderer::finish_page() {
-  if (!readable_) return;
+void PageRenderer::finish_page() {
   write_remainder();
   while (in_->next(line_)) {
     ++lines_read_;
@@ -101,18 +95,16 @@ void GroupRenderer::finish_page() {
   }
   in_.reset();
   out_.reset();
-  readable_ = false;
-  page_done_(page_);
 }
 
 // Past the end of the page the lines read as empty.
-void GroupRenderer::read_line() {
+void PageRenderer::read_line() {
   in_->next(line_);
   ++lines_read_;
   word_pos_ = 0;
 }
 
-void GroupRenderer::advance_to(long long line_number) {
+void PageRenderer::advance_to(long long line_number) {
   while (lines_read_ < line_number) {
     read_line();
     if (!script_written_ && is_body_line(line_)) {
@@ -124,7 +116,7 @@ void GroupRenderer::advance_to(long long line_number) {
   }
 }
 
-void GroupRenderer::place_word(const OccurrenceRecord& record) {
+void PageRenderer::place_word(const OccurrenceRecord& record) {
   const long long from = word_pos_ == 0 ? 1 : word_pos_ + word_length_;
   out_->write(bytes_of(line_, from, record.pos - 1));
   write_word_span(*out_, record.page, record.id, record.word);
@@ -136,19 +128,19 @@ void GroupRenderer::place_word(const OccurrenceRecord& record) {
   word_length_ = static_cast<long long>(record.word.size());
 }
 
-void GroupRenderer::write_remainder() {
+void PageRenderer::write_remainder() {
   if (word_pos_ == 0) return;
   out_->write(bytes_of(line_, word_pos_ + word_length_, static_cast<long long>(line_.size())));
 }
 
 }  // namespace
 
-void render_group_pages(const WordLists& lists, const RenderSettings& settings,
-                        const PageDone& page_done) {
-  GroupRenderer renderer(lists.folder(), settings, page_done);
-  RecordReader<PageOrderRecord> list(lists.folder(), lists.by_page(settings.group));
+bool render_page(const WordLists& lists, const PageNeighbours& neighbours,
+                 const RenderSettings& settings, std::uint32_t page) {
+  PageRenderer renderer(lists, neighbours, settings);
+  RecordReader<PageOrderRecord> list(lists.folder(), lists.by_page(page));
   while (const PageOrderRecord* record = list.next()) {
     renderer.take(occurrence_of(*record, lists.catalog));
   }
-  renderer.end();
+  return renderer.end();
 }

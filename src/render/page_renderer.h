@@ -1,34 +1,29 @@
-// Streams the prepared pages of one page group into their rendered form.
+// Streams a prepared page into its rendered form.
 //
-// The group's occurrences are read in document order; each page named in it is read
-// line by line from its prepared file and written to its rendered file
-// (rendered_page_name) with:
+// The page's occurrences are read in document order, and the page line by
+// line from its prepared file; its rendered file (rendered_page_name) gets:
 // - the highlight script and the top navigation block before the body line;
 // - every line that holds words broken into output lines: the text before
 //   the first word, the word's span (and, with word finding on, its link
 //   list and anchor), the text up to the next word, ..., the line remainder;
 // - the bottom navigation block before each line holding "</body>".
-// Every other line is copied unchanged. One page and one line are held at a
-// time. A page whose prepared file cannot be read is left alone.
+// Every other line is copied unchanged. One line is held at a time.
 #pragma once
 
-#include <functional>
-#include <string>
+#include <cstdint>
 
-#include "files/program_folder.h"
 #include "html/highlight.h"
+#include "render/page_neighbours.h"
 #include "worklists/word_lists.h"
 
 struct RenderSettings {
   HighlightStyle style;
-  int group = 0;
+  int group = 0;  // the page's group, which its link lists name
 };
 
-// Called with the page's name once its rendered file is complete and closed.
-using PageDone = std::function<void(const std::string& page)>;
-
-// Reads the group's occurrences in document order (WordLists::by_page) and
-// "group_page_all_sort.txt" (the sorted page list, for Before and Next). An
-// empty or missing occurrence list renders nothing.
-void render_group_pages(const WordLists& lists, const RenderSettings& settings,
-                        const PageDone& page_done);
+// Renders page number `page` of the catalog from its list
+// (WordLists::by_page), with its Before and Next targets from `neighbours`.
+// False, and nothing written, when its prepared file cannot be read or the
+// page holds no words.
+bool render_page(const WordLists& lists, const PageNeighbours& neighbours,
+                 const RenderSettings& settings, std::uint32_t page);

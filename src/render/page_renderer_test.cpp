@@ -117,12 +117,14 @@ class PageRendering : public ::testing::Test {
     tmp_.write("group_page_all_sort.txt", crlf_joined(pages));
   }
 
-  // Renders the group; returns the pages reported done, in order.
+  // Renders the group's pages; returns those rendered, in order.
   Lines render(int group, bool find_word = true) {
     Lines done;
+    PageNeighbours neighbours(folder_, "group_page_all_sort.txt");
     RenderSettings settings{{"red", "140%", find_word}, group};
-    render_group_pages(lists_, settings,
-                       [&done](const std::string& page) { done.push_back(page); });
+    for (std::uint32_t page : lists_.pages_of(group)) {
+      if (render_page(lists_, neighbours, settings, page)) done.push_back(lists_.catalog.pages[page]);
+    }
     return done;
   }
 

@@ -54,7 +54,7 @@ class GoldenLists {
       const auto group = static_cast<std::uint32_t>(g + 1);
       std::vector<NamedOccurrence> reading;
       for (const auto& o : groups_[g]) {
-        reading.push_back({o.page, o.line, o.pos, o.word, o.id, o.number});
+        reading.push_back({o.page, o.line, o.pos, o.word, o.id, o.number, "", 0});
         pages.insert(o.page);
       }
       lists.by_page(static_cast<int>(group), reading);

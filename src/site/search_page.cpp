@@ -148,14 +148,16 @@ void write_search_page(const Run& run, const WordLists& lists, SplitMix64& rando
   write_page_head(out, run, search_title);
   write_highlight_script(out, HighlightStyle{run.font_color, run.font_size, run.find_word});
   SearchPageWriter page(run, out, random, group);
-  RecordReader<PageOrderRecord> reader(lists.folder(), lists.by_page(group));
   OccurrenceNames names(lists.catalog);
   PageOrderRecord last;
   bool any = false;
-  while (const PageOrderRecord* record = reader.next()) {
-    page.add(names.of(*record));
-    last = *record;
-    any = true;
+  for (std::uint32_t listed : lists.pages_of(group)) {
+    RecordReader<PageOrderRecord> reader(lists.folder(), lists.by_page(listed));
+    while (const PageOrderRecord* record = reader.next()) {
+      page.add(names.of(*record));
+      last = *record;
+      any = true;
+    }
   }
   if (any) page.finish(names.of(last));
   out.write("</body> <br>");

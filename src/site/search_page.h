@@ -1,6 +1,6 @@
 // The search page "s_" + group + ".htm": the group's words in reading order
-// from its list by page (WordLists::by_page), one body line per text line (a
-// run of records with equal line numbers), every occurrence a span with id
+// from the lists of its pages (WordLists::by_page), one body line per text
+// line (a run of records with equal line numbers), every occurrence a span with id
 // word id + "_" + occurrence number around a link to the key-word index page;
 // under every text line a footer of links and web searches for its words.
 #pragma once

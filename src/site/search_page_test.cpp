@@ -10,7 +10,7 @@ namespace {
 // A record of a group's list by page; the search page reads no position.
 NamedOccurrence record(const std::string& page, std::uint32_t line, const std::string& word,
                        const std::string& id, std::uint32_t number) {
-  return {page, line, 1, word, id, number};
+  return {page, line, 1, word, id, number, "", 0};
 }
 
 using Records = std::vector<NamedOccurrence>;

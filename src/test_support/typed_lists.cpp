@@ -1,12 +1,21 @@
 #include "test_support/typed_lists.h"
 
+#include <memory>
+
 #include "files/record_file.h"
 
 void TypedListWriter::by_page(int group, const std::vector<NamedOccurrence>& records) {
-  RecordWriter<PageOrderRecord> out(lists_.folder(), lists_.by_page(group));
+  if (lists_.groups.size() < static_cast<std::size_t>(group)) lists_.groups.resize(group);
+  std::vector<std::uint32_t>& pages = lists_.groups[static_cast<std::size_t>(group) - 1];
+  std::unique_ptr<RecordWriter<PageOrderRecord>> out;
   for (const NamedOccurrence& r : records) {
-    out.add({page(r.page), r.line, r.pos, word(r.word, r.id), r.number,
-             r.next_page.empty() ? no_page : page(r.next_page), r.last_on_page});
+    if (pages.empty() || pages.back() != page(r.page)) {
+      pages.push_back(page(r.page));
+      out = std::make_unique<RecordWriter<PageOrderRecord>>(lists_.folder(),
+                                                            lists_.by_page(pages.back()));
+    }
+    out->add({page(r.page), r.line, r.pos, word(r.word, r.id), r.number,
+              r.next_page.empty() ? no_page : page(r.next_page), r.last_on_page});
   }
 }
 

@@ -42,6 +42,8 @@ struct NamedWordGroup {
 
 class TypedListWriter {
  public:
+  // by_page writes one list per page, the pages' records following each
+  // other, and counts the pages in as pages of the group.
   explicit TypedListWriter(WordLists& lists) : lists_(lists) { lists_.make_folder(); }
 
   void by_page(int group, const std::vector<NamedOccurrence>& records);

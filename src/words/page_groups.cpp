@@ -84,16 +84,24 @@ void for_each_numbered(const WordStore& store, Emit emit) {
   end_line();
 }
 
-// The lists by page of every group, group after group.
-void write_by_page_lists(WordLists& lists, WordStore& store, const PageGroups& formed) {
-  std::size_t group = 0;
+// The pages of each group, as numbers.
+std::vector<std::vector<std::uint32_t>> group_page_numbers(const WordStore& store,
+                                                           const PageGroups& formed) {
+  std::vector<std::vector<std::uint32_t>> groups(formed.groups.size());
+  for (std::uint32_t page : store.pages_with_words) {
+    groups[formed.group_of_page[page] - 1].push_back(page);
+  }
+  return groups;
+}
+
+// The list by page of every page that holds words, page after page.
+void write_by_page_lists(WordLists& lists, WordStore& store) {
   std::unique_ptr<RecordWriter<PageOrderRecord>> out;
+  std::uint32_t page = no_page;
   for_each_numbered(store, [&](const FoundWord& found, std::uint32_t number) {
-    std::size_t g = formed.group_of_page[found.page];
-    if (g != group) {
-      group = g;
-      out = std::make_unique<RecordWriter<PageOrderRecord>>(lists.folder(),
-                                                            lists.by_page(static_cast<long long>(g)));
+    if (found.page != page) {
+      page = found.page;
+      out = std::make_unique<RecordWriter<PageOrderRecord>>(lists.folder(), lists.by_page(page));
     }
     out->add(page_order_record(store.words.lower_of(found.word), found, number));
   });
@@ -190,10 +198,11 @@ PageGroups form_page_groups(Run& run, ProgramFolder& folder, const WordStore& st
 
 void write_group_lists(WordLists& lists, WordStore& store, const PageGroups& formed) {
   lists.catalog = catalog_of(store);
+  lists.groups = group_page_numbers(store, formed);
   lists.make_folder();
   auto by_word = std::async(std::launch::async,
                             [&] { write_by_word_lists(lists, store, formed, store.spill); });
-  write_by_page_lists(lists, store, formed);
+  write_by_page_lists(lists, store);
   by_word.get();
   store.spill.clear();
 }

@@ -150,9 +150,13 @@ TEST(WordPhasesGoldenTest, NextPageCrossesGroups) {
 
   // "shared" stands on page 3 (group 1) and page 4 (group 2).
   std::vector<std::string> shared;
-  RecordReader<PageOrderRecord> group_1(lists.folder(), lists.by_page(1));
-  while (const PageOrderRecord* r = group_1.next()) {
-    if (lists.catalog.words[r->word] == "shared") shared.push_back(lists.catalog.pages[r->next_page]);
+  for (std::uint32_t page : lists.pages_of(1)) {
+    RecordReader<PageOrderRecord> records(lists.folder(), lists.by_page(page));
+    while (const PageOrderRecord* r = records.next()) {
+      if (lists.catalog.words[r->word] == "shared") {
+        shared.push_back(lists.catalog.pages[r->next_page]);
+      }
+    }
   }
   EXPECT_EQ(shared, (std::vector<std::string>{"page_04.htm"}));
 }

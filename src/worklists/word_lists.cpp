@@ -2,8 +2,8 @@
 
 #include <string>
 
-std::filesystem::path WordLists::by_page(long long g) const {
-  return files_.file("by_page_" + std::to_string(g) + ".bin");
+std::filesystem::path WordLists::by_page(std::uint32_t page) const {
+  return files_.file("by_page_" + std::to_string(page) + ".bin");
 }
 
 std::filesystem::path WordLists::by_word(long long g) const {
@@ -11,3 +11,9 @@ std::filesystem::path WordLists::by_word(long long g) const {
 }
 
 std::filesystem::path WordLists::word_groups() const { return files_.file("word_groups.bin"); }
+
+const std::vector<std::uint32_t>& WordLists::pages_of(int g) const {
+  static const std::vector<std::uint32_t> none;
+  if (g < 1 || static_cast<std::size_t>(g) > groups.size()) return none;
+  return groups[static_cast<std::size_t>(g) - 1];
+}

@@ -3,13 +3,15 @@
 // `list_folder_name`, which goes when the WordLists ends, and the catalog of
 // the names their records number.
 //
-// Per group g: by_page(g), its occurrences in document order
-// (PageOrderRecord), and by_word(g), its words by word id with their pages
-// (PageRunRecord); for the run: word_groups(), every word by word id with its
-// groups (WordGroupRecord).
+// Per page p that holds words: by_page(p), its occurrences in document order
+// (PageOrderRecord). Per group g: by_word(g), its words by word id with their
+// pages (PageRunRecord). For the run: word_groups(), every word by word id
+// with its groups (WordGroupRecord).
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <vector>
 
 #include "files/program_folder.h"
 #include "files/scratch_folder.h"
@@ -22,12 +24,16 @@ class WordLists {
   explicit WordLists(ProgramFolder& folder) : files_(folder, list_folder_name) {}
 
   WordCatalog catalog;
+  // The pages of each group in document order, group g at g - 1.
+  std::vector<std::vector<std::uint32_t>> groups;
+  // The pages of group `g`; none for a group not listed.
+  const std::vector<std::uint32_t>& pages_of(int g) const;
 
   // Makes the work folder; before the lists are written.
   void make_folder() { files_.make(); }
   // Removes the work folder with the lists; once they are read.
   void clear() { files_.clear(); }
-  std::filesystem::path by_page(long long g) const;
+  std::filesystem::path by_page(std::uint32_t page) const;
   std::filesystem::path by_word(long long g) const;
   std::filesystem::path word_groups() const;
 
