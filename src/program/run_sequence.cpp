@@ -48,7 +48,8 @@ long long write_site_pages_then_render(const Run& run, const WordLists& lists,
 }
 
 // The pages are rendered on both threads, one of them first writing the
-// site pages and the index page, which share no file with the rendering.
+// site pages and the index page, which share no file with the rendering;
+// this thread puts each rendered page in place as the pages are done.
 // The index page's progress lines follow ("processed 80%" only for a list of
 // more than two records).
 void render_pages_and_write_site_pages(const Run& run, const WordLists& lists,
@@ -57,7 +58,10 @@ void render_pages_and_write_site_pages(const Run& run, const WordLists& lists,
   auto site_pages = std::async(std::launch::async, [&] {
     return write_site_pages_then_render(run, lists, rendering, clock);
   });
-  rendering.render_pages([&] { progress.pages_done(rendering.pages_rendered(), run.page_count); });
+  rendering.render_pages([&] {
+    progress.pages_done(rendering.pages_rendered(), run.page_count);
+    rendering.replace_prepared_pages(shell);
+  });
   const long long records = site_pages.get();
   progress.pages_done(rendering.pages_rendered(), run.page_count);
   shell.stop_on_failed_file();

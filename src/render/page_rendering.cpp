@@ -24,24 +24,29 @@ PageRendering::PageRendering(const Run& run, const WordLists& lists)
   for (std::size_t g = 0; g < lists.groups.size(); ++g) {
     for (std::uint32_t page : lists.groups[g]) pages_.push_back({page, static_cast<int>(g + 1)});
   }
+  states_ = std::vector<std::atomic<char>>(pages_.size());
+  for (auto& state : states_) state.store(waiting);
 }
 
 void PageRendering::render_pages(const std::function<void()>& page_rendered) {
   for (std::size_t at; (at = next_++) < pages_.size();) {
     if (lists_.folder().failure()) return;
-    Page& page = pages_[at];
+    const Page& page = pages_[at];
     RenderSettings settings{{run_.font_color, run_.font_size, run_.find_word}, page.group};
-    page.rendered = render_page(lists_, neighbours_, settings, page.page);
-    if (!page.rendered) continue;
+    const bool done = render_page(lists_, neighbours_, settings, page.page);
+    states_[at].store(done ? rendered : left_alone, std::memory_order_release);
+    if (!done) continue;
     ++rendered_;
     if (page_rendered) page_rendered();
   }
 }
 
-void PageRendering::replace_prepared_pages(Shell& shell) const {
-  for (const Page& page : pages_) {
-    if (!page.rendered) continue;
-    const std::string& name = lists_.catalog.pages[page.page];
+void PageRendering::replace_prepared_pages(Shell& shell) {
+  for (; replaced_ < pages_.size(); ++replaced_) {
+    const char state = states_[replaced_].load(std::memory_order_acquire);
+    if (state == waiting) return;
+    if (state == left_alone) continue;
+    const std::string& name = lists_.catalog.pages[pages_[replaced_].page];
     shell.run_command(copy_command(name, kept_page_name(name)));
     shell.run_command(copy_command(rendered_page_name(name), trim_blanks(name)));
   }

@@ -4,8 +4,9 @@
 //
 // The pages are handed out one at a time, in group order, to every thread
 // that calls render_pages: the pages share no file, so two threads render
-// side by side. Then replace_prepared_pages puts each rendered page in the
-// place of its prepared one, through the command interpreter.
+// side by side. replace_prepared_pages puts each rendered page in the place
+// of its prepared one, through the command interpreter, in page order as the
+// pages are done.
 #pragma once
 
 #include <atomic>
@@ -29,21 +30,24 @@ class PageRendering {
   long long pages_rendered() const { return rendered_; }
 
   // Keeps each rendered page's prepared page under its "_01" name and puts
-  // the rendered page in its place, in group and page order; on the thread
-  // that owns `shell`, once every page is rendered.
-  void replace_prepared_pages(Shell& shell) const;
+  // the rendered page in its place, in group and page order, up to the first
+  // page not yet done; on the thread that owns `shell`. Called again once
+  // every page is done, it replaces the rest.
+  void replace_prepared_pages(Shell& shell);
 
  private:
+  enum State : char { waiting, rendered, left_alone };
   struct Page {
     std::uint32_t page = 0;
     int group = 0;
-    bool rendered = false;
   };
 
   const Run& run_;
   const WordLists& lists_;
   PageNeighbours neighbours_;
   std::vector<Page> pages_;
+  std::vector<std::atomic<char>> states_;
   std::atomic<std::size_t> next_{0};
   std::atomic<long long> rendered_{0};
+  std::size_t replaced_ = 0;  // pages done with, from the first
 };

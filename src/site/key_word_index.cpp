@@ -12,9 +12,9 @@ constexpr int entries_between_promotions = 101;
 // A word's records on one page; the first record supplies the word and the
 // occurrence number.
 struct WordRun {
-  std::string id;
-  std::string page;
-  std::string word;
+  std::string_view id;
+  std::string_view page;
+  std::string_view word;
   std::string occurrence;
   long long count = 0;
 };
@@ -24,23 +24,42 @@ WordRun word_run_of(const PageRunRecord& record, const WordCatalog& catalog) {
           std::to_string(record.number), record.records};
 }
 
-std::string entry_head(const WordRun& run) {
-  return "<a href=\"" + run.page + "#" + run.id + "\" id=\"" + run.id + "\">" + run.word +
-         "</a>&nbsp;&nbsp;&nbsp; (" + run.page + ", " + std::to_string(run.count) + ")";
-}
+// Writes the entries of a key-word index page: each in-loop entry with its
+// links, the last entry as its head alone.
+class EntryWriter {
+ public:
+  EntryWriter(LineWriter& out, const Run& run, int group)
+      : out_(out),
+        group_(std::to_string(group)),
+        site_address_(run.site_address),
+        site_link_text_(link_text(run.site_address)) {}
 
-void write_in_loop_entry(LineWriter& out, const Run& run, const WordRun& word_run,
-                         const std::string& group) {
-  out.write("<br>");
-  out.write(entry_head(word_run));
-  out.write("&nbsp;&nbsp;<a href=\"s_" + group + ".htm#" + word_run.id + "_" + word_run.occurrence +
-            "\">s_" + group + "</a>");
-  out.write("&nbsp;&nbsp;<a href=\"index.htm#" + word_run.id + "\"> index</a>");
-  out.write("&nbsp;&nbsp;<a href=\"files_list.htm#" + word_run.page + "\"> Content </a>");
-  if (run.site_address.empty()) return;
-  out.write("&nbsp;&nbsp; <a href=\"" + web_search_url(word_run.word, run.site_address) +
-            "\"> " + link_text(run.site_address) + "</a>");
-}
+  void write_in_loop(const WordRun& word_run) {
+    out_.write("<br>");
+    write_head(word_run, "");
+    out_.write_parts({"&nbsp;&nbsp;<a href=\"s_", group_, ".htm#", word_run.id, "_",
+                      word_run.occurrence, "\">s_", group_, "</a>"});
+    out_.write_parts({"&nbsp;&nbsp;<a href=\"index.htm#", word_run.id, "\"> index</a>"});
+    out_.write_parts({"&nbsp;&nbsp;<a href=\"files_list.htm#", word_run.page, "\"> Content </a>"});
+    if (site_address_.empty()) return;
+    out_.write_parts({"&nbsp;&nbsp; <a href=\"", web_search_url(word_run.word, site_address_),
+                      "\"> ", site_link_text_, "</a>"});
+  }
+
+  void write_last(const WordRun& word_run) { write_head(word_run, "<br>"); }
+
+ private:
+  void write_head(const WordRun& r, std::string_view tail) {
+    const std::string count = std::to_string(r.count);
+    out_.write_parts({"<a href=\"", r.page, "#", r.id, "\" id=\"", r.id, "\">", r.word,
+                      "</a>&nbsp;&nbsp;&nbsp; (", r.page, ", ", count, ")", tail});
+  }
+
+  LineWriter& out_;
+  const std::string group_;
+  const std::string& site_address_;
+  const std::string site_link_text_;
+};
 
 }  // namespace
 
@@ -57,12 +76,12 @@ void write_key_word_index_entries(LineWriter& out, const Run& run, const WordLis
                                   int group, int& entry_counter) {
   out.write("<a href=\"files_list.htm\"> Content </a><br>");
   out.write("<br>");
-  const std::string group_text = std::to_string(group);
+  EntryWriter entries(out, run, group);
   RecordReader<PageRunRecord> reader(lists.folder(), lists.by_word(group));
   WordRun open_run;
   while (const PageRunRecord* record = reader.next()) {
     if (open_run.count > 0) {
-      write_in_loop_entry(out, run, open_run, group_text);
+      entries.write_in_loop(open_run);
       if (++entry_counter >= entries_between_promotions) {
         write_promotional_block(out);
         entry_counter = 0;
@@ -70,7 +89,7 @@ void write_key_word_index_entries(LineWriter& out, const Run& run, const WordLis
     }
     open_run = word_run_of(*record, lists.catalog);
   }
-  out.write(entry_head(open_run) + "<br>");
+  entries.write_last(open_run);
   out.write("</body>");
   out.write("</html>");
 }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <optional>
+#include <vector>
 
 #include "files/line_file.h"
 #include "files/record_file.h"
@@ -47,16 +48,17 @@ class OccurrenceNames {
 class SearchPageWriter {
  public:
   SearchPageWriter(const Run& run, LineWriter& out, SplitMix64& random, int group)
-      : run_(run), out_(out), random_(random), group_(std::to_string(group)) {}
+      : out_(out), random_(random), group_(std::to_string(group)) {
+    for (const std::string* address : {&run.target_address, &run.site_address}) {
+      if (!address->empty()) addresses_.push_back({*address, link_text(*address)});
+    }
+  }
 
   void add(const Occurrence& record);
   // Closes the open text line, the last record read being `last`.
   void finish(const Occurrence& last);
 
  private:
-  std::string index_link(std::string_view id) const {
-    return "<a href=\"i_" + group_ + ".htm#" + std::string(id) + "\">";
-  }
   // The body line is built in place: it takes a few parts per word.
   void add_to_body(std::initializer_list<std::string_view> parts) {
     for (std::string_view part : parts) body_ += part;
@@ -70,13 +72,22 @@ class SearchPageWriter {
   }
   void append_word(std::string_view word);
   void end_line(const Occurrence& next);
-  void write_footer(std::string_view next_page);
+  void write_footer(std::string_view page);
 
-  const Run& run_;
+  struct Address {
+    std::string address;
+    std::string link_text;
+  };
+
   LineWriter& out_;
   SplitMix64& random_;
   const std::string group_;
+  // The typed address and the site address, where given, in that order.
+  std::vector<Address> addresses_;
   std::string body_;
+  // Whether a word of the body line holds "</html>": the markup around the
+  // words cannot form it, so the words tell for the whole line.
+  bool body_holds_html_end_ = false;
   std::string phrase_;
   std::size_t word_count_ = 0;
   std::size_t short_length_ = 0;
@@ -101,6 +112,7 @@ void SearchPageWriter::add(const Occurrence& record) {
   footer_id_ = std::string(record.id);
   phrase_.clear();
   word_count_ = 0;
+  body_holds_html_end_ = false;
   append_word(record.word);
   line_ = record.line;
 }
@@ -110,6 +122,7 @@ void SearchPageWriter::finish(const Occurrence& last) {
 }
 
 void SearchPageWriter::append_word(std::string_view word) {
+  body_holds_html_end_ = body_holds_html_end_ || contains_ignoring_case(word, "</html>");
   short_length_ = phrase_.size();
   phrase_ += trim_blanks(word);
   phrase_ += ' ';
@@ -120,22 +133,21 @@ void SearchPageWriter::append_word(std::string_view word) {
 // last record): its body line, then its footer.
 void SearchPageWriter::end_line(const Occurrence& next) {
   if (!footer_id_) footer_id_ = std::string(next.id);
-  if (!contains_ignoring_case(body_, "</html>")) out_.write_parts({body_, "<br>"});
+  if (!body_holds_html_end_) out_.write_parts({body_, "<br>"});
   write_footer(next.page);
 }
 
-void SearchPageWriter::write_footer(std::string_view next_page) {
-  const std::string page(next_page);
+void SearchPageWriter::write_footer(std::string_view page) {
   const std::string phrase = search_phrase(phrase_, word_count_, short_length_, random_);
-  out_.write(index_link(*footer_id_) + "i_" + group_ + "</a>");
-  out_.write("&nbsp <a href=\"index.htm#" + *footer_id_ + "\">index</a>");
-  out_.write("&nbsp <a href=\"files_list.htm#" + page + "\"> Content (" + page + ")</a>");
-  for (const std::string* address : {&run_.target_address, &run_.site_address}) {
-    if (address->empty()) continue;
-    out_.write("&nbsp <a href=\"" + web_search_url(phrase, *address) + "\"> " +
-               link_text(*address) + "</a>");
+  const std::string& id = *footer_id_;
+  out_.write_parts({"<a href=\"i_", group_, ".htm#", id, "\">i_", group_, "</a>"});
+  out_.write_parts({"&nbsp <a href=\"index.htm#", id, "\">index</a>"});
+  out_.write_parts({"&nbsp <a href=\"files_list.htm#", page, "\"> Content (", page, ")</a>"});
+  for (const Address& address : addresses_) {
+    out_.write_parts({"&nbsp <a href=\"", web_search_url(phrase, address.address), "\"> ",
+                      address.link_text, "</a>"});
   }
-  out_.write("&nbsp <a href=\"" + web_search_url(phrase) + "\"> web_search </a>");
+  out_.write_parts({"&nbsp <a href=\"", web_search_url(phrase), "\"> web_search </a>"});
   out_.write("<br><br>");
 }
 

@@ -107,7 +107,7 @@ void write_by_page_lists(WordLists& lists, WordStore& store) {
   });
 }
 
-using IdSorter = RecordSorter<NumberedWord, decltype(&by_group_and_word_id)>;
+using IdSorter = RecordSorter<NumberedWord, ByGroupAndWordId>;
 
 // A word's records in one group, for the sort by word id, then group.
 struct WordInGroup {
@@ -115,12 +115,14 @@ struct WordInGroup {
   WordGroupRecord record;
 };
 
-bool by_word_id_and_group(const WordInGroup& a, const WordInGroup& b) {
-  if (a.rank != b.rank) return a.rank < b.rank;
-  return a.record.group < b.record.group;
-}
+struct ByWordIdAndGroup {
+  bool operator()(const WordInGroup& a, const WordInGroup& b) const {
+    if (a.rank != b.rank) return a.rank < b.rank;
+    return a.record.group < b.record.group;
+  }
+};
 
-using WordGroupSorter = RecordSorter<WordInGroup, decltype(&by_word_id_and_group)>;
+using WordGroupSorter = RecordSorter<WordInGroup, ByWordIdAndGroup>;
 
 // Takes the occurrences by group, word id, then document order: writes each
 // group's list by word, and passes each word's count in the group on.
@@ -173,13 +175,13 @@ class ByWordLists {
 // it runs beside the lists by page.
 void write_by_word_lists(WordLists& lists, const WordStore& store, const PageGroups& formed,
                          SpillFiles& spill) {
-  IdSorter by_id(spill, store.budget, &by_group_and_word_id);
+  IdSorter by_id(spill, store.budget, ByGroupAndWordId());
   for_each_numbered(store, [&](const FoundWord& found, std::uint32_t number) {
     const auto group = static_cast<std::uint32_t>(formed.group_of_page[found.page]);
     const std::uint32_t rank = store.words.lower_of(found.word).rank;
     by_id.add({group, rank, found.page, found.line, found.pos, found.word, number});
   });
-  WordGroupSorter word_groups(spill, store.budget, &by_word_id_and_group);
+  WordGroupSorter word_groups(spill, store.budget, ByWordIdAndGroup());
   ByWordLists by_word(lists, word_groups);
   by_id.for_each([&](const NumberedWord& r) { by_word.add(r); });
   by_word.finish();

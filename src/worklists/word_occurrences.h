@@ -29,11 +29,14 @@ struct NumberedWord {
   std::uint32_t number = 0;  // occurrence number of the word, from 1
 };
 
-// Group, word-id order, then document order; positions compare by value.
-inline bool by_group_and_word_id(const NumberedWord& a, const NumberedWord& b) {
-  if (a.group != b.group) return a.group < b.group;
-  if (a.rank != b.rank) return a.rank < b.rank;
-  if (a.page != b.page) return a.page < b.page;
-  if (a.line != b.line) return a.line < b.line;
-  return a.pos < b.pos;
-}
+// Group, word-id order, then document order; positions compare by value. A
+// type of its own, so that sorting calls it inline.
+struct ByGroupAndWordId {
+  bool operator()(const NumberedWord& a, const NumberedWord& b) const {
+    if (a.group != b.group) return a.group < b.group;
+    if (a.rank != b.rank) return a.rank < b.rank;
+    if (a.page != b.page) return a.page < b.page;
+    if (a.line != b.line) return a.line < b.line;
+    return a.pos < b.pos;
+  }
+};
