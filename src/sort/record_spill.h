@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <queue>
 #include <string>
@@ -14,6 +15,7 @@
 #include "files/program_folder.h"
 #include "files/record_file.h"
 #include "files/scratch_folder.h"
+#include "sort/radix_sort.h"
 
 // The files of one spill folder of the program folder, numbered as they are
 // made. The folder is made at the first file and removed, with whatever it
@@ -85,16 +87,17 @@ class RecordSpool {
   std::size_t spilled_ = 0;
 };
 
-// Records sorted by `Less`, a strict total order on the records added (no two
-// compare equal): held in memory up to the budget, then sorted and written as
-// one run per full budget; reading merges the runs.
-template <typename Record, typename Less>
+// Records sorted by a 64-bit key, those of equal key in the order they were
+// added: held in memory up to the budget (half for the records, half for
+// sorting them), then sorted and written as one run per full half; reading
+// merges the runs, an earlier run first where keys are equal.
+template <typename Record, typename Key>
 class RecordSorter {
  public:
-  RecordSorter(SpillFiles& spill, std::size_t budget_bytes, Less less)
+  RecordSorter(SpillFiles& spill, std::size_t budget_bytes, Key key)
       : spill_(spill),
-        capacity_(std::max<std::size_t>(1, budget_bytes / sizeof(Record))),
-        less_(less) {}
+        capacity_(std::max<std::size_t>(1, budget_bytes / 2 / sizeof(Record))),
+        key_(key) {}
 
   void add(const Record& record) {
     if (held_.empty()) held_.reserve(capacity_);
@@ -105,8 +108,8 @@ class RecordSorter {
   // Calls each(record) for every record in sorted order; once.
   template <typename Each>
   void for_each(Each each) {
-    std::sort(held_.begin(), held_.end(), less_);
     if (runs_.empty()) {
+      sort_held();
       for (const Record& record : held_) each(record);
       return;
     }
@@ -122,8 +125,13 @@ class RecordSorter {
     const Record* head = nullptr;
   };
 
+  void sort_held() {
+    stable_radix_sort(held_, scratch_, key_);
+    scratch_ = std::vector<Record>();
+  }
+
   void write_run() {
-    std::sort(held_.begin(), held_.end(), less_);
+    sort_held();
     runs_.push_back(spill_.next_file());
     RecordWriter<Record> out(spill_.program_folder(), runs_.back());
     for (const Record& record : held_) out.add(record);
@@ -133,25 +141,28 @@ class RecordSorter {
   // The most runs merged at once: few enough open files on every system.
   static constexpr std::size_t merge_width = 64;
 
-  // Merges the first merge_width runs into one run at the end.
+  // Merges the first merge_width runs into one run, which takes their place
+  // at the front: the runs stay in the order their records were added.
   void merge_first_runs() {
     std::vector<std::filesystem::path> first(runs_.begin(), runs_.begin() + merge_width);
     runs_.erase(runs_.begin(), runs_.begin() + merge_width);
-    runs_.push_back(spill_.next_file());
+    runs_.insert(runs_.begin(), spill_.next_file());
     {
-      RecordWriter<Record> out(spill_.program_folder(), runs_.back());
+      RecordWriter<Record> out(spill_.program_folder(), runs_.front());
       auto write = [&](const Record& record) { out.add(record); };
       merge_runs(first, write);
     }
     for (const auto& run : first) spill_.remove(run);
   }
 
-  // A k-way merge of the runs' heads.
+  // A k-way merge of the runs' heads; of equal keys the earlier run's first.
   template <typename Each>
   void merge_runs(const std::vector<std::filesystem::path>& runs, Each& each) {
     std::vector<std::unique_ptr<RunReader>> readers;
     auto later = [&](std::size_t a, std::size_t b) {
-      return less_(*readers[b]->head, *readers[a]->head);
+      const std::uint64_t key_a = key_(*readers[a]->head);
+      const std::uint64_t key_b = key_(*readers[b]->head);
+      return key_a != key_b ? key_b < key_a : b < a;
     };
     std::priority_queue<std::size_t, std::vector<std::size_t>, decltype(later)> heads(later);
     for (std::size_t i = 0; i < runs.size(); ++i) {
@@ -168,7 +179,8 @@ class RecordSorter {
 
   SpillFiles& spill_;
   std::size_t capacity_;
-  Less less_;
+  Key key_;
   std::vector<Record> held_;
+  std::vector<Record> scratch_;
   std::vector<std::filesystem::path> runs_;
 };

@@ -107,7 +107,7 @@ void write_by_page_lists(WordLists& lists, WordStore& store) {
   });
 }
 
-using IdSorter = RecordSorter<NumberedWord, ByGroupAndWordId>;
+using IdSorter = RecordSorter<NumberedWord, GroupAndWordId>;
 
 // A word's records in one group, for the sort by word id, then group.
 struct WordInGroup {
@@ -115,14 +115,13 @@ struct WordInGroup {
   WordGroupRecord record;
 };
 
-struct ByWordIdAndGroup {
-  bool operator()(const WordInGroup& a, const WordInGroup& b) const {
-    if (a.rank != b.rank) return a.rank < b.rank;
-    return a.record.group < b.record.group;
+struct WordIdAndGroup {
+  std::uint64_t operator()(const WordInGroup& w) const {
+    return std::uint64_t{w.rank} << 32 | w.record.group;
   }
 };
 
-using WordGroupSorter = RecordSorter<WordInGroup, ByWordIdAndGroup>;
+using WordGroupSorter = RecordSorter<WordInGroup, WordIdAndGroup>;
 
 // Takes the occurrences by group, word id, then document order: writes each
 // group's list by word, and passes each word's count in the group on.
@@ -175,13 +174,13 @@ class ByWordLists {
 // it runs beside the lists by page.
 void write_by_word_lists(WordLists& lists, const WordStore& store, const PageGroups& formed,
                          SpillFiles& spill) {
-  IdSorter by_id(spill, store.budget, ByGroupAndWordId());
+  IdSorter by_id(spill, store.budget, GroupAndWordId());
   for_each_numbered(store, [&](const FoundWord& found, std::uint32_t number) {
     const auto group = static_cast<std::uint32_t>(formed.group_of_page[found.page]);
     const std::uint32_t rank = store.words.lower_of(found.word).rank;
     by_id.add({group, rank, found.page, found.line, found.pos, found.word, number});
   });
-  WordGroupSorter word_groups(spill, store.budget, ByWordIdAndGroup());
+  WordGroupSorter word_groups(spill, store.budget, WordIdAndGroup());
   ByWordLists by_word(lists, word_groups);
   by_id.for_each([&](const NumberedWord& r) { by_word.add(r); });
   by_word.finish();

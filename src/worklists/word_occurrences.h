@@ -29,14 +29,10 @@ struct NumberedWord {
   std::uint32_t number = 0;  // occurrence number of the word, from 1
 };
 
-// Group, word-id order, then document order; positions compare by value. A
-// type of its own, so that sorting calls it inline.
-struct ByGroupAndWordId {
-  bool operator()(const NumberedWord& a, const NumberedWord& b) const {
-    if (a.group != b.group) return a.group < b.group;
-    if (a.rank != b.rank) return a.rank < b.rank;
-    if (a.page != b.page) return a.page < b.page;
-    if (a.line != b.line) return a.line < b.line;
-    return a.pos < b.pos;
+// The sort key of the lists by word id: group, then the word's rank; the
+// occurrences of one key keep document order.
+struct GroupAndWordId {
+  std::uint64_t operator()(const NumberedWord& w) const {
+    return std::uint64_t{w.group} << 32 | w.rank;
   }
 };
