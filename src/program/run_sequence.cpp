@@ -34,12 +34,16 @@ void run_phase(Shell& shell, Phase&& phase) {
   shell.stop_on_failed_file();
 }
 
-// The site pages of every group, in group order, and the index page; then
-// the thread helps with the rendering. Reads and writes files only.
-long long write_site_pages_then_render(const Run& run, const WordLists& lists,
-                                       PageRendering& rendering, const Clock& clock) {
+// The lists by word, the site pages of every group in group order and the
+// index page; then the thread helps with the rendering. Reads and writes
+// files only. Returns the occurrences the index page counts.
+long long write_site_pages_then_render(const Run& run, WordLists& lists, WordStore& words,
+                                       const PageGroups& groups, PageRendering& rendering,
+                                       const Clock& clock) {
+  write_word_lists(lists, words, groups);
   SiteState site;
   for (int group = 1; group <= run.group_count; ++group) {
+    if (lists.folder().failure()) return 0;
     write_group_site_pages(run, site, lists, clock, group);
   }
   const long long records = write_all_words_page(run, lists, clock);
@@ -47,17 +51,22 @@ long long write_site_pages_then_render(const Run& run, const WordLists& lists,
   return records;
 }
 
-// The pages are rendered on both threads, one of them first writing the
-// site pages and the index page, which share no file with the rendering;
-// this thread puts each rendered page in place as the pages are done.
+// Two threads share the rest of the document base. This one writes the
+// lists by page and renders the pages, putting each in place as the pages
+// are done; the other writes the lists by word, the site pages and the index
+// page, none of which needs a file of the rendering, then helps to render.
 // The index page's progress lines follow ("processed 80%" only for a list of
 // more than two records).
-void render_pages_and_write_site_pages(const Run& run, const WordLists& lists,
-                                       RunProgress& progress, Shell& shell, const Clock& clock) {
+void write_lists_and_pages(const Run& run, WordLists& lists, WordStore& words,
+                           const PageGroups& groups, RunProgress& progress, Shell& shell,
+                           const Clock& clock) {
   PageRendering rendering(run, lists);
   auto site_pages = std::async(std::launch::async, [&] {
-    return write_site_pages_then_render(run, lists, rendering, clock);
+    return write_site_pages_then_render(run, lists, words, groups, rendering, clock);
   });
+  run_phase(shell, [&] { write_page_lists(lists, words); });
+  progress.line("processed 50%");
+  progress.start_step("rendering pages");
   rendering.render_pages([&] {
     progress.pages_done(rendering.pages_rendered(), run.page_count);
     rendering.replace_prepared_pages(shell);
@@ -79,10 +88,10 @@ void build_document_base(Run& run, RunProgress& progress, Shell& shell, const Cl
   progress.start_step("preparing pages");
   run_phase(shell, [&] { prepare_pages(run, progress, shell); });
   progress.line("processed 1%");
-  // The lists the word phases leave for the rendering and the site pages;
-  // their work folder goes once the group loop is done.
-  WordLists lists(shell.folder());
   {
+    // The lists the word phases leave for the rendering and the site pages;
+    // their work folder, and the store's, go once the pages are written.
+    WordLists lists(shell.folder());
     WordStore words(shell.folder(), run.occurrence_budget);
     progress.start_step("cutting pages into words");
     run_phase(shell, [&] { extract_words(shell, words); });
@@ -96,14 +105,13 @@ void build_document_base(Run& run, RunProgress& progress, Shell& shell, const Cl
     run.distinct_word_count = static_cast<long long>(words.words.distinct_words());
     progress.start_step("forming page groups");
     PageGroups groups;
-    run_phase(shell, [&] { groups = form_page_groups(run, shell.folder(), words); });
+    run_phase(shell, [&] {
+      groups = form_page_groups(run, shell.folder(), words);
+      start_word_lists(lists, words, groups);
+    });
     progress.line("processed 40%");
-    run_phase(shell, [&] { write_group_lists(lists, words, groups); });
-    progress.line("processed 50%");
+    write_lists_and_pages(run, lists, words, groups, progress, shell, clock);
   }
-  progress.start_step("rendering pages");
-  render_pages_and_write_site_pages(run, lists, progress, shell, clock);
-  lists.clear();
   progress.start_step("collecting htm_out");
   collect_output(run, shell);
   progress.line("processed 100%");

@@ -170,8 +170,7 @@ class ByWordLists {
 };
 
 // The lists by word of every group and the run's words with their groups,
-// from the occurrences sorted by group and word id. Reads the store only, so
-// it runs beside the lists by page.
+// from the occurrences sorted by group and word id.
 void write_by_word_lists(WordLists& lists, const WordStore& store, const PageGroups& formed,
                          SpillFiles& spill) {
   IdSorter by_id(spill, store.budget, GroupAndWordId());
@@ -197,13 +196,14 @@ PageGroups form_page_groups(Run& run, ProgramFolder& folder, const WordStore& st
   return formed;
 }
 
-void write_group_lists(WordLists& lists, WordStore& store, const PageGroups& formed) {
+void start_word_lists(WordLists& lists, const WordStore& store, const PageGroups& formed) {
   lists.catalog = catalog_of(store);
   lists.groups = group_page_numbers(store, formed);
   lists.make_folder();
-  auto by_word = std::async(std::launch::async,
-                            [&] { write_by_word_lists(lists, store, formed, store.spill); });
-  write_by_page_lists(lists, store);
-  by_word.get();
-  store.spill.clear();
+}
+
+void write_page_lists(WordLists& lists, WordStore& store) { write_by_page_lists(lists, store); }
+
+void write_word_lists(WordLists& lists, WordStore& store, const PageGroups& formed) {
+  write_by_word_lists(lists, store, formed, store.spill);
 }

@@ -22,5 +22,12 @@ struct PageGroups {
 // `group_count` and writes the list of the grouped pages.
 PageGroups form_page_groups(Run& run, ProgramFolder& folder, const WordStore& store);
 
-// The lists of every group and of the run, with their catalog.
-void write_group_lists(WordLists& lists, WordStore& store, const PageGroups& formed);
+// The catalog of the lists, the pages of each group and the lists' work
+// folder; before any list is written.
+void start_word_lists(WordLists& lists, const WordStore& store, const PageGroups& formed);
+// The list by page of every page that holds words.
+void write_page_lists(WordLists& lists, WordStore& store);
+// The lists by word of every group and the run's words with their groups.
+// Of the store it only reads the table and the occurrences (its spill folder
+// takes the sort's runs), so it may run beside write_page_lists.
+void write_word_lists(WordLists& lists, WordStore& store, const PageGroups& formed);

@@ -109,6 +109,13 @@ IdTable built_words(const WordLists& lists, const IdTable& expected) {
   return table;
 }
 
+// Every list of the word phases, one after the other.
+void write_all_lists(WordLists& lists, WordStore& store, const PageGroups& groups) {
+  start_word_lists(lists, store, groups);
+  write_page_lists(lists, store);
+  write_word_lists(lists, store, groups);
+}
+
 class WordPhasesGoldenTest : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(WordPhasesGoldenTest, IdsAndCountsMatchTheIndexPage) {
@@ -123,7 +130,7 @@ TEST_P(WordPhasesGoldenTest, IdsAndCountsMatchTheIndexPage) {
   extract_words(f.shell, store);
   give_word_ids(store);
   WordLists lists(f.folder);
-  write_group_lists(lists, store, form_page_groups(run, f.folder, store));
+  write_all_lists(lists, store, form_page_groups(run, f.folder, store));
 
   IdTable expected = expected_words(golden / "expected" / "htm_out" / "index.htm");
   ASSERT_FALSE(expected.empty());
@@ -146,7 +153,7 @@ TEST(WordPhasesGoldenTest, NextPageCrossesGroups) {
   extract_words(f.shell, store);
   give_word_ids(store);
   WordLists lists(f.folder);
-  write_group_lists(lists, store, form_page_groups(run, f.folder, store));
+  write_all_lists(lists, store, form_page_groups(run, f.folder, store));
 
   // "shared" stands on page 3 (group 1) and page 4 (group 2).
   std::vector<std::string> shared;

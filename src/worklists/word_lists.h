@@ -31,8 +31,6 @@ class WordLists {
 
   // Makes the work folder; before the lists are written.
   void make_folder() { files_.make(); }
-  // Removes the work folder with the lists; once they are read.
-  void clear() { files_.clear(); }
   std::filesystem::path by_page(std::uint32_t page) const;
   std::filesystem::path by_word(long long g) const;
   std::filesystem::path word_groups() const;
