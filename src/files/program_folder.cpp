@@ -241,11 +241,27 @@ FileResult ProgramFolder::open_for_writing(const fs::path& host, std::ofstream& 
                                            bool append) {
   FileResult detached = detach(host, append);
   if (!detached.ok()) return note(detached, "write", host);
+  if (!append) make_room_for_new_bytes(host);
   errno = 0;
   stream.open(host, std::ios::binary | (append ? std::ios::app : std::ios::trunc));
   if (!stream.is_open()) return note(FileResult::from_last_error(), "write", host);
   note_added(host);
   return FileResult::done();
+}
+
+// A file rewritten from the start is removed first where that is allowed:
+// some disks (ext4) write a file emptied by truncation out to the disk when
+// it is closed, which costs every redirected command line a disk write. A
+// read-only file stays, so that writing it fails as before; where the system
+// keeps the file (open elsewhere), it is emptied as usual.
+void ProgramFolder::make_room_for_new_bytes(const fs::path& host) {
+  std::error_code ec;
+  const fs::file_status status = fs::symlink_status(host, ec);
+  if (ec || !fs::is_regular_file(status)) return;
+  if ((status.permissions() & fs::perms::owner_write) == fs::perms::none) return;
+  if (fs::file_size(host, ec) == 0 || ec) return;
+  if (is_own_program(host) || is_user_input(host)) return;
+  fs::remove(host, ec);
 }
 
 FileResult ProgramFolder::finish_writing(const fs::path& host, std::ofstream& stream) {

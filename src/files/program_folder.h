@@ -141,6 +141,7 @@ class ProgramFolder {
   // file of its own, empty or (`keep_content`, for appending) with its bytes.
   // False when that fails or when `host` is a folder.
   FileResult detach(const std::filesystem::path& host, bool keep_content);
+  void make_room_for_new_bytes(const std::filesystem::path& host);
   FileResult copy_bytes(const std::filesystem::path& from, const std::filesystem::path& to);
   bool is_user_input(const std::filesystem::path& host) const;
   bool distinct_entries(const std::filesystem::path& a, const std::filesystem::path& b) const;

@@ -1,6 +1,7 @@
 #include "files/program_folder.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "files/file_identity.h"
 #include "files/folder_lock.h"
@@ -99,6 +100,37 @@ TEST_F(ProgramFolderTest, CopiesChangeApartFromTheirSources) {
   EXPECT_EQ(temp.read("b.txt"), "one+");
   EXPECT_EQ(temp.read("c.txt"), "one");
   EXPECT_EQ(temp.tree(), (std::vector<std::string>{"a.txt", "b.txt", "c.txt"}));
+}
+
+// The stored file behind a name (its inode).
+ino_t stored_file_number(const std::filesystem::path& path) {
+  struct stat status {};
+  return ::stat(path.c_str(), &status) == 0 ? status.st_ino : 0;
+}
+
+// A file with bytes written anew is a new file (no truncation, which some
+// disks answer with a write to the disk at the close), unless it is
+// read-only: then it stays, for the write to fail or not as the system says.
+TEST_F(ProgramFolderTest, RewritingMakesANewFileButLeavesReadOnlyFilesInPlace) {
+  namespace fs = std::filesystem;
+  temp.write("out.list", "old output");
+  temp.write("kept.txt", "old");
+  const fs::path out = *folder.resolve("out.list");
+  const fs::path kept = *folder.resolve("kept.txt");
+  fs::permissions(kept, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                  fs::perm_options::remove);
+  const ino_t out_before = stored_file_number(out);
+  const ino_t kept_before = stored_file_number(kept);
+  std::ifstream still_open(out);  // keeps the old inode from being reused at once
+  std::ofstream stream;
+  ASSERT_TRUE(folder.open_for_writing(out, stream, false).ok());
+  stream << "new";
+  stream.close();
+  EXPECT_EQ(temp.read("out.list"), "new");
+  EXPECT_NE(stored_file_number(out), out_before);
+  (void)folder.open_for_writing(kept, stream, false);  // succeeds only for root
+  stream.close();
+  EXPECT_EQ(stored_file_number(kept), kept_before);
 }
 
 TEST_F(ProgramFolderTest, CopyOntoItsOwnCopyAndRenameBetweenCopies) {

@@ -34,13 +34,16 @@ void run_phase(Shell& shell, Phase&& phase) {
   shell.stop_on_failed_file();
 }
 
-// The lists by word, the site pages of every group in group order and the
-// index page; then the thread helps with the rendering. Reads and writes
-// files only. Returns the occurrences the index page counts.
+// The lists by word; once the lists by page are there too, the site pages of
+// every group in group order and the index page; then the thread helps with
+// the rendering. Reads and writes files only. Returns the occurrences the
+// index page counts.
 long long write_site_pages_then_render(const Run& run, WordLists& lists, WordStore& words,
-                                       const PageGroups& groups, PageRendering& rendering,
-                                       const Clock& clock) {
+                                       const PageGroups& groups,
+                                       const std::shared_future<void>& page_lists_written,
+                                       PageRendering& rendering, const Clock& clock) {
   write_word_lists(lists, words, groups);
+  page_lists_written.wait();
   SiteState site;
   for (int group = 1; group <= run.group_count; ++group) {
     if (lists.folder().failure()) return 0;
@@ -51,20 +54,36 @@ long long write_site_pages_then_render(const Run& run, WordLists& lists, WordSto
   return records;
 }
 
+// Tells the other thread that the lists by page are written, when it ends:
+// whether they were or not, it must not wait for ever.
+struct PageListsWritten {
+  std::promise<void> written;
+  ~PageListsWritten() { written.set_value(); }
+};
+
 // Two threads share the rest of the document base. This one writes the
 // lists by page and renders the pages, putting each in place as the pages
-// are done; the other writes the lists by word, the site pages and the index
-// page, none of which needs a file of the rendering, then helps to render.
-// The index page's progress lines follow ("processed 80%" only for a list of
-// more than two records).
+// are done; the other writes the lists by word and, once the lists by page
+// are there (the search pages read them), the site pages and the index page,
+// none of which the rendering reads; then it helps to render. The index
+// page's progress lines follow ("processed 80%" only for a list of more than
+// two records).
 void write_lists_and_pages(const Run& run, WordLists& lists, WordStore& words,
                            const PageGroups& groups, RunProgress& progress, Shell& shell,
                            const Clock& clock) {
   PageRendering rendering(run, lists);
-  auto site_pages = std::async(std::launch::async, [&] {
-    return write_site_pages_then_render(run, lists, words, groups, rendering, clock);
-  });
-  run_phase(shell, [&] { write_page_lists(lists, words); });
+  std::shared_future<void> page_lists_written;
+  std::future<long long> site_pages;
+  {
+    PageListsWritten signal;
+    page_lists_written = signal.written.get_future().share();
+    site_pages = std::async(std::launch::async, [&] {
+      return write_site_pages_then_render(run, lists, words, groups, page_lists_written,
+                                          rendering, clock);
+    });
+    write_page_lists(lists, words);
+  }
+  shell.stop_on_failed_file();
   progress.line("processed 50%");
   progress.start_step("rendering pages");
   rendering.render_pages([&] {
