@@ -19,8 +19,10 @@
 #include "staging/page_staging.h"
 #include "staging/work_folders.h"
 #include "words/page_groups.h"
+#include "words/page_lists.h"
 #include "words/page_preparation.h"
 #include "words/word_extraction.h"
+#include "words/word_id_lists.h"
 #include "words/word_ids.h"
 #include "worklists/word_lists.h"
 

@@ -1,5 +1,7 @@
-// Divides the pages that hold words into page groups and writes the typed
-// lists the rendering and the site pages read (worklists/word_lists.h).
+// Divides the pages that hold words into page groups and starts the typed
+// lists the rendering and the site pages read (worklists/word_lists.h):
+// their catalog and the pages of each group. The lists themselves are
+// written by words/page_lists.h and words/word_id_lists.h.
 #pragma once
 
 #include <cstddef>
@@ -25,9 +27,3 @@ PageGroups form_page_groups(Run& run, ProgramFolder& folder, const WordStore& st
 // The catalog of the lists, the pages of each group and the lists' work
 // folder; before any list is written.
 void start_word_lists(WordLists& lists, const WordStore& store, const PageGroups& formed);
-// The list by page of every page that holds words.
-void write_page_lists(WordLists& lists, WordStore& store);
-// The lists by word of every group and the run's words with their groups.
-// Of the store it only reads the table and the occurrences (its spill folder
-// takes the sort's runs), so it may run beside write_page_lists.
-void write_word_lists(WordLists& lists, WordStore& store, const PageGroups& formed);

@@ -13,8 +13,10 @@
 #include "html/promotional_page_text.h"
 #include "test_support/word_fixture.h"
 #include "words/page_groups.h"
+#include "words/page_lists.h"
 #include "words/page_preparation.h"
 #include "words/word_extraction.h"
+#include "words/word_id_lists.h"
 #include "words/word_ids.h"
 #include "worklists/word_list_records.h"
 
