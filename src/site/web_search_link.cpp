@@ -4,7 +4,6 @@
 
 namespace {
 
-constexpr std::string_view encoded_in_url = "%#&+\"<>";
 constexpr char hex_digits[] = "0123456789ABCDEF";
 
 const char* entity_for(char c) {
@@ -22,28 +21,46 @@ const char* entity_for(char c) {
   }
 }
 
-// The bytes % # & + " < > of `text` as %XX; the rest unchanged.
-std::string encode_for_search_url(std::string_view text) {
-  std::string encoded;
-  encoded.reserve(text.size());
-  for (char c : text) {
-    if (encoded_in_url.find(c) == std::string_view::npos) {
-      encoded += c;
-      continue;
-    }
-    const auto byte = static_cast<unsigned char>(c);
-    encoded += '%';
-    encoded += hex_digits[byte >> 4];
-    encoded += hex_digits[byte & 0x0F];
+// Whether a byte is one of % # & + " < >.
+bool encoded_in_url(char c) {
+  switch (c) {
+    case '%':
+    case '#':
+    case '&':
+    case '+':
+    case '"':
+    case '<':
+    case '>':
+      return true;
+    default:
+      return false;
   }
-  return encoded;
+}
+
+// Appends `text` with the bytes % # & + " < > as %XX and the rest unchanged.
+void append_for_search_url(std::string& url, std::string_view text) {
+  std::size_t plain_from = 0;
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    if (!encoded_in_url(text[at])) continue;
+    url.append(text, plain_from, at - plain_from);
+    const auto byte = static_cast<unsigned char>(text[at]);
+    url += '%';
+    url += hex_digits[byte >> 4];
+    url += hex_digits[byte & 0x0F];
+    plain_from = at + 1;
+  }
+  url.append(text, plain_from, std::string_view::npos);
 }
 
 }  // namespace
 
 std::string web_search_url(std::string_view phrase, std::string_view site) {
-  std::string url = std::string(web_search_prefix) + encode_for_search_url(phrase);
-  if (!site.empty()) url += " site:" + encode_for_search_url(site);
+  std::string url(web_search_prefix);
+  url.reserve(url.size() + phrase.size() + site.size() + 16);
+  append_for_search_url(url, phrase);
+  if (site.empty()) return url;
+  url += " site:";
+  append_for_search_url(url, site);
   return url;
 }
 
