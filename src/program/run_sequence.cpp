@@ -1,6 +1,7 @@
 #include "program/run_sequence.h"
 
 #include <future>
+#include <memory>
 
 #include "console/key_prompt.h"
 #include "params/parameters.h"
@@ -36,16 +37,17 @@ void run_phase(Shell& shell, Phase&& phase) {
   shell.stop_on_failed_file();
 }
 
-// The lists by word; once the lists by page are there too, the site pages of
-// every group in group order and the index page; then the thread helps with
-// the rendering. Reads and writes files only. Returns the occurrences the
-// index page counts.
-long long write_site_pages_then_render(const Run& run, WordLists& lists, WordStore& words,
-                                       const PageGroups& groups,
+// The lists by word; once the lists by page are there too, the word store
+// goes (beside the rendering), then come the site pages of every group in
+// group order and the index page; then the thread helps with the rendering.
+// Reads and writes files only. Returns the occurrences the index page counts.
+long long write_site_pages_then_render(const Run& run, WordLists& lists,
+                                       std::unique_ptr<WordStore>& words, const PageGroups& groups,
                                        const std::shared_future<void>& page_lists_written,
                                        PageRendering& rendering, const Clock& clock) {
-  write_word_lists(lists, words, groups);
+  write_word_lists(lists, *words, groups);
   page_lists_written.wait();
+  words.reset();
   SiteState site;
   for (int group = 1; group <= run.group_count; ++group) {
     if (lists.folder().failure()) return 0;
@@ -70,7 +72,7 @@ struct PageListsWritten {
 // none of which the rendering reads; then it helps to render. The index
 // page's progress lines follow ("processed 80%" only for a list of more than
 // two records).
-void write_lists_and_pages(const Run& run, WordLists& lists, WordStore& words,
+void write_lists_and_pages(const Run& run, WordLists& lists, std::unique_ptr<WordStore>& words,
                            const PageGroups& groups, RunProgress& progress, Shell& shell,
                            const Clock& clock) {
   PageRendering rendering(run, lists);
@@ -83,7 +85,7 @@ void write_lists_and_pages(const Run& run, WordLists& lists, WordStore& words,
       return write_site_pages_then_render(run, lists, words, groups, page_lists_written,
                                           rendering, clock);
     });
-    write_page_lists(lists, words);
+    write_page_lists(lists, *words);
   }
   shell.stop_on_failed_file();
   progress.line("processed 50%");
@@ -111,24 +113,25 @@ void build_document_base(Run& run, RunProgress& progress, Shell& shell, const Cl
   progress.line("processed 1%");
   {
     // The lists the word phases leave for the rendering and the site pages;
-    // their work folder, and the store's, go once the pages are written.
+    // their work folder goes once the pages are written. The word store
+    // (with its spill folder) goes as soon as the lists are written.
     WordLists lists(shell.folder());
-    WordStore words(shell.folder(), run.occurrence_budget);
+    auto words = std::make_unique<WordStore>(shell.folder(), run.occurrence_budget);
     progress.start_step("cutting pages into words");
-    run_phase(shell, [&] { extract_words(shell, words); });
+    run_phase(shell, [&] { extract_words(shell, *words); });
     progress.line("processed 10%");
     progress.start_step("sorting words");
-    run_phase(shell, [&] { give_word_ids(words); });
+    run_phase(shell, [&] { give_word_ids(*words); });
     progress.line("processed 20%");
     progress.line("processed 30%");
-    run.page_count = static_cast<long long>(words.pages.size());
-    run.word_count = static_cast<long long>(words.words.all_records());
-    run.distinct_word_count = static_cast<long long>(words.words.distinct_words());
+    run.page_count = static_cast<long long>(words->pages.size());
+    run.word_count = static_cast<long long>(words->words.all_records());
+    run.distinct_word_count = static_cast<long long>(words->words.distinct_words());
     progress.start_step("forming page groups");
     PageGroups groups;
     run_phase(shell, [&] {
-      groups = form_page_groups(run, shell.folder(), words);
-      start_word_lists(lists, words, groups);
+      groups = form_page_groups(run, shell.folder(), *words);
+      start_word_lists(lists, *words, groups);
     });
     progress.line("processed 40%");
     write_lists_and_pages(run, lists, words, groups, progress, shell, clock);
