@@ -21,7 +21,15 @@ class TrimmedLineCopier {
   explicit TrimmedLineCopier(LineWriter& out) : out_(out) {}
 
   void feed(const char* bytes, std::size_t count) {
-    for (std::size_t i = 0; i < count; ++i) take(bytes[i]);
+    for (std::size_t i = 0; i < count;) {
+      const std::size_t plain = plain_run(bytes + i, count - i);
+      if (plain == 0) {
+        take(bytes[i++]);
+        continue;
+      }
+      take_plain(bytes + i, plain);
+      i += plain;
+    }
     flush();
   }
 
@@ -49,6 +57,21 @@ class TrimmedLineCopier {
     }
     release_held_blanks();
     pending_output_ += c;
+  }
+
+  // The bytes up to the first blank, CR or LF: they go out as they are.
+  static std::size_t plain_run(const char* bytes, std::size_t count) {
+    std::size_t n = 0;
+    while (n < count && bytes[n] != ' ' && bytes[n] != '\r' && bytes[n] != '\n') ++n;
+    return n;
+  }
+
+  // What take does for each of a run of plain bytes, at once.
+  void take_plain(const char* bytes, std::size_t count) {
+    after_cr_ = false;
+    line_open_ = true;
+    release_held_blanks();
+    pending_output_.append(bytes, count);
   }
 
   void release_held_blanks() {
