@@ -39,7 +39,7 @@ WordCatalog catalog_of(const WordStore& store) {
   catalog.ids.reserve(words);
   for (std::uint32_t word = 0; word < words; ++word) {
     catalog.words.push_back(store.words.word(word));
-    catalog.ids.push_back(store.words.lower_of(word).id);
+    catalog.ids.push_back(store.words.id_of(word));
   }
   return catalog;
 }

@@ -1,6 +1,7 @@
 #include "words/word_table.h"
 
 #include <algorithm>
+#include <numeric>
 
 #include "files/text.h"
 #include "worklists/work_names.h"
@@ -20,7 +21,7 @@ std::uint32_t WordTable::lower_index_of(const std::string& lw) {
   if (found != lower_index_.end()) return found->second;
   auto index = static_cast<std::uint32_t>(lower_.size());
   lower_.emplace_back();
-  lower_.back().text = lw;
+  lower_texts_.push_back(lw);
   lower_index_.emplace(lw, index);
   return index;
 }
@@ -45,14 +46,16 @@ bool WordTable::add(std::string_view word, std::uint32_t page, std::uint32_t& in
 }
 
 void WordTable::give_ids() {
-  std::vector<Lower*> order;
-  for (Lower& lower : lower_) order.push_back(&lower);
-  std::sort(order.begin(), order.end(),
-            [](const Lower* a, const Lower* b) { return quoted_before(a->text, b->text); });
+  std::vector<std::uint32_t> order(lower_.size());
+  std::iota(order.begin(), order.end(), 0U);
+  std::sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) {
+    return quoted_before(lower_texts_[a], lower_texts_[b]);
+  });
+  ids_.assign(lower_.size(), std::string());
   long long before = 0;
   for (std::size_t rank = 0; rank < order.size(); ++rank) {
-    order[rank]->id = word_id(before);
-    order[rank]->rank = static_cast<std::uint32_t>(rank);
-    before += static_cast<long long>(order[rank]->records);
+    ids_[order[rank]] = word_id(before);
+    lower_[order[rank]].rank = static_cast<std::uint32_t>(rank);
+    before += static_cast<long long>(lower_[order[rank]].records);
   }
 }

@@ -14,15 +14,15 @@
 
 class WordTable {
  public:
-  struct Lower {
-    std::string text;
+  // What is counted per lower-cased word; one cache line each, as every
+  // record reaches one at random.
+  struct alignas(64) Lower {
     std::uint64_t records = 0;
     std::vector<std::uint32_t> pages;  // ascending
     // Per page of `pages`: the word's records on it and the pages before it.
     std::vector<std::uint32_t> records_through;
-    std::string id;
-    std::uint32_t rank = 0;       // place in word-id order
-    std::size_t next_page_at = 0; // where the next-page search stands
+    std::uint32_t rank = 0;          // place in word-id order
+    std::uint32_t next_page_at = 0;  // where the next-page search stands
   };
 
   // Counts one record of `word` on `page` (pages come in ascending order);
@@ -46,6 +46,8 @@ class WordTable {
   }
   Lower& lower_of(std::uint32_t index) { return lower_[lower_of_[index]]; }
   const Lower& lower_of(std::uint32_t index) const { return lower_[lower_of_[index]]; }
+  // The word id of the cased word's lower-cased form.
+  const std::string& id_of(std::uint32_t index) const { return ids_[lower_of_[index]]; }
   std::uint32_t lower_index(std::uint32_t index) const { return lower_of_[index]; }
 
  private:
@@ -55,6 +57,9 @@ class WordTable {
   std::vector<std::uint32_t> lower_of_;
   WordIndex cased_index_;
   std::vector<Lower> lower_;
+  // The text and word id of each lower-cased word, beside lower_.
+  std::vector<std::string> lower_texts_;
+  std::vector<std::string> ids_;
   std::unordered_map<std::string, std::uint32_t> lower_index_;
 };
 
