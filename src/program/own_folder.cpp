@@ -4,13 +4,16 @@
 #include <system_error>
 
 #include "console/console.h"
+#include "worklists/word_lists.h"
+#include "worklists/work_names.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-const char* const work_folder_names[] = {"htm_out", "htm_new", "htm_in", "htm_ndx",
-                                         "htm_wrk", "txt_wrk", "wrd_24"};
+const char* const work_folder_names[] = {"htm_out", "htm_new",        "htm_in",
+                                         "htm_ndx", "htm_wrk",        "txt_wrk",
+                                         "wrd_24",  list_folder_name, spill_folder_name};
 
 // A real folder, or nothing yet: the run makes it.
 bool usable_as_folder(const fs::path& host) {

@@ -224,7 +224,7 @@ TEST(FailureRun, StartedFromAnotherFolderItSaysWhereToStartAndWritesNothing) {
 }
 
 TEST(FailureRun, LinkOrFileWhereAWorkFolderBelongsStopsTheRun) {
-  for (const char* name : {"htm_out", "htm_in", "htm_wrk", "wrd_24"}) {
+  for (const char* name : {"htm_out", "htm_in", "htm_wrk", "wrd_lists", "wrd_spill"}) {
     for (bool as_link : {false, true}) {
       TempFolder folder;
       TempFolder elsewhere;
