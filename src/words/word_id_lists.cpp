@@ -36,12 +36,21 @@ class ByWordLists {
 
   void add(const NumberedWord& r) {
     const bool same_word = open_ && r.group == group_ && r.rank == word_group_.rank;
-    if (!same_word || r.page != page_run_.page) end_page_run();
+    const bool same_page = same_word && r.page == page_run_.page;
+    if (!same_page) end_page_run();
     if (!same_word) end_word_group();
     if (!open_ || r.group != group_) start_group(r.group);
     open_ = true;
-    if (page_run_.records++ == 0) page_run_ = {r.word, r.page, r.number, 1};
-    if (word_group_.record.records++ == 0) word_group_ = {r.rank, {r.word, r.group, 1}};
+    if (same_page) {
+      ++page_run_.records;
+    } else {
+      page_run_ = {r.word, r.page, r.number, 1};
+    }
+    if (same_word) {
+      ++word_group_.record.records;
+    } else {
+      word_group_ = {r.rank, {r.word, r.group, 1}};
+    }
   }
 
   void finish() {
