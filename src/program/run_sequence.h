@@ -1,5 +1,6 @@
-// The run: every phase once, in its fixed order, then the group loop and the
-// final phases. A phase that ends the run throws StopRun.
+// The run: every phase once, in its fixed order, then the pages and site
+// pages of every group and the final phases. A phase that ends the run
+// throws StopRun.
 #pragma once
 
 #include "console/console.h"

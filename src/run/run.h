@@ -36,7 +36,7 @@ struct Run {
   long long word_count = 0;
   long long distinct_word_count = 0;
 
-  // Page groups: how many groups the group loop runs over.
+  // Page groups: how many there are.
   int group_count = 0;
 
   // The memory, in bytes, that each store of word occurrences may hold

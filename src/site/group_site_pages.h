@@ -1,4 +1,4 @@
-// The site pages of one page group, in the order of the group loop: the head
+// The site pages of one page group, in the order they are written: the head
 // of "i_" + group + ".htm", the content list "files_list.htm", the entries
 // of the key-word index page, and the search page "s_" + group + ".htm".
 // `state` carries what lives across groups: the entry counter and the random

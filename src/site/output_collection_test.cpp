@@ -18,7 +18,7 @@ const std::vector<std::string> results_screen = {
     "details: https://www.quorvane.example/",
     ""};
 
-// A program folder as the group loop and the index page leave it.
+// A program folder as the rendering, the site pages and the index page leave it.
 void seed_finished_run(const ProgramFolderFixture& f) {
   f.write("www.example.com.exe", "program");
   f.write("txt_in/a.txt", "text");

@@ -1,4 +1,4 @@
-// What the site pages carry from one group pass to the next.
+// What the site pages carry from one group to the next.
 #pragma once
 
 #include "site/split_mix.h"
