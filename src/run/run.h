@@ -41,5 +41,5 @@ struct Run {
 
   // The memory, in bytes, that each store of word occurrences may hold
   // before it spills to disk.
-  std::size_t occurrence_budget = std::size_t{8} << 20;
+  std::size_t occurrence_budget = std::size_t{6} << 20;
 };
