@@ -4,8 +4,6 @@
 
 namespace {
 
-const char* const input_ended = "The input ended before the last prompt.";
-
 // Waits for a key; nothing at the end of input.
 std::optional<std::string> next_key_or_end(Console& console,
                                            const std::function<bool()>& supplies_continue) {
@@ -21,7 +19,7 @@ std::optional<std::string> next_key_or_end(Console& console,
 // Waits for a key; the end of input ends the run with status 1.
 std::string next_key(Console& console, const std::function<bool()>& supplies_continue) {
   std::optional<std::string> key = next_key_or_end(console, supplies_continue);
-  if (!key) stop_run_failed(input_ended);
+  if (!key) stop_on_ended_input();
   return *key;
 }
 
@@ -29,7 +27,15 @@ void print_options(Console& console, const std::vector<std::string>& option_line
   for (const auto& option : option_lines) console.line(option);
 }
 
+// "<...> any key to continue and end", then one key or the end of input.
+void wait_for_any_key(Console& console) {
+  print_options(console, {"<...> any key to continue and end"});
+  next_key_or_end(console, {});
+}
+
 }  // namespace
+
+void stop_on_ended_input() { stop_run_failed("The input ended before the last prompt."); }
 
 void ask_continue(Console& console, const std::vector<std::string>& option_lines,
                   const std::function<bool()>& supplies_continue) {
@@ -57,13 +63,11 @@ void ask_end_on_one(Console& console, std::string_view reason) {
 }
 
 void ask_any_key_to_end_after_error(Console& console, std::string_view reason) {
-  print_options(console, {"<...> any key to continue and end"});
-  next_key_or_end(console, {});
+  wait_for_any_key(console);
   stop_run_failed(std::string(reason));
 }
 
 void ask_any_key_to_end(Console& console) {
-  print_options(console, {"<...> any key to continue and end"});
-  next_key_or_end(console, {});
+  wait_for_any_key(console);
   throw StopRun{exit_status::done, {}};
 }

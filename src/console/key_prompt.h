@@ -10,6 +10,9 @@
 
 #include "console/console.h"
 
+// Ends the run with exit status 1: the input ended while a prompt waited.
+[[noreturn]] void stop_on_ended_input();
+
 // "1" continues, "2" ends the run. `supplies_continue`, when given, is asked
 // before every read of the keyboard; a yes acts as the key "1".
 void ask_continue(Console& console, const std::vector<std::string>& option_lines,

@@ -17,21 +17,15 @@ std::size_t line_end_offset(const char* start, std::size_t length) {
 
 }  // namespace
 
-LineReader::LineReader(const ProgramFolder& folder, std::string_view path) : folder_(folder) {
-  if (auto host = folder.resolve(path)) {
-    host_ = *host;
-    (void)folder.open_for_reading(host_, stream_);
-  }
-  if (stream_.is_open()) buffer_.resize(buffer_size);
+LineReader::LineReader(const ProgramFolder& folder, std::string_view path) {
+  if (auto host = folder.resolve(path)) file_.emplace(folder, *host);
+  if (is_open()) buffer_.resize(buffer_size);
 }
 
 bool LineReader::refill() {
-  if (!stream_.is_open()) return false;
-  errno = 0;
-  stream_.read(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
-  if (stream_.bad()) (void)folder_.note(FileResult::from_last_error(), "read", host_);
+  if (!is_open()) return false;
   begin_ = 0;
-  end_ = static_cast<std::size_t>(stream_.gcount());
+  end_ = file_->read(buffer_.data(), buffer_.size());
   return end_ > 0;
 }
 
@@ -61,18 +55,18 @@ bool LineReader::next(std::string& line) {
   }
 }
 
-LineWriter::LineWriter(ProgramFolder& folder, std::string_view path, Mode mode)
-    : folder_(folder), buffer_(new char[buffer_size]) {
-  auto host = folder.resolve(path);
-  if (!host) {
-    host_ = folder.root() / host_path(path);
-    result_ = folder.note(FileResult::failure("The path leads outside the program folder"),
-                          "write", host_);
-    return;
-  }
-  host_ = *host;
-  result_ = folder.open_for_writing(host_, stream_, mode == Mode::append);
+namespace {
+
+FileWriter writer_for(ProgramFolder& folder, std::string_view path, bool append) {
+  if (auto host = folder.resolve(path)) return FileWriter(folder, *host, append);
+  return FileWriter(folder, folder.root() / host_path(path),
+                    FileResult::failure("The path leads outside the program folder"));
 }
+
+}  // namespace
+
+LineWriter::LineWriter(ProgramFolder& folder, std::string_view path, Mode mode)
+    : file_(writer_for(folder, path, mode == Mode::append)), buffer_(new char[buffer_size]) {}
 
 LineWriter::~LineWriter() { close(); }
 
@@ -93,30 +87,20 @@ void LineWriter::append(std::string_view bytes) {
   if (bytes.empty()) return;
   if (filled_ + bytes.size() > buffer_size) {
     flush();
-    if (bytes.size() > buffer_size) return put(bytes.data(), bytes.size());
+    if (bytes.size() > buffer_size) return file_.put(bytes.data(), bytes.size());
   }
   std::memcpy(buffer_.get() + filled_, bytes.data(), bytes.size());
   filled_ += bytes.size();
 }
 
-// A failed write is noted once; the bytes after it are dropped.
-void LineWriter::put(const char* bytes, std::size_t count) {
-  if (!stream_.is_open() || !result_.ok()) return;
-  errno = 0;
-  if (stream_.write(bytes, static_cast<std::streamsize>(count))) return;
-  result_ = folder_.note(FileResult::from_last_error(), "write", host_);
-}
-
 void LineWriter::flush() {
-  if (filled_ > 0) put(buffer_.get(), filled_);
+  if (filled_ > 0) file_.put(buffer_.get(), filled_);
   filled_ = 0;
 }
 
 void LineWriter::close() {
   flush();
-  if (!stream_.is_open()) return;
-  FileResult finished = folder_.finish_writing(host_, stream_);
-  if (result_.ok()) result_ = finished;
+  file_.close();
 }
 
 std::vector<std::string> read_lines(const ProgramFolder& folder, std::string_view path) {

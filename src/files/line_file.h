@@ -10,10 +10,12 @@
 #include <fstream>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "files/file_stream.h"
 #include "files/program_folder.h"
 
 class LineReader {
@@ -25,14 +27,13 @@ class LineReader {
 
   // Fills `line` with the next line; false at the end of the file.
   bool next(std::string& line);
-  bool is_open() const { return stream_.is_open(); }
+  bool is_open() const { return file_ && file_->is_open(); }
 
  private:
   bool refill();
 
-  const ProgramFolder& folder_;
-  std::filesystem::path host_;
-  std::ifstream stream_;
+  // Nothing for a path that leads outside the program folder.
+  std::optional<FileReader> file_;
   std::vector<char> buffer_;
   std::size_t begin_ = 0;
   std::size_t end_ = 0;
@@ -58,20 +59,16 @@ class LineWriter {
   // Writes bytes as they are, without a line end.
   void write_raw(std::string_view bytes);
   void close();
-  bool is_open() const { return stream_.is_open(); }
+  bool is_open() const { return file_.is_open(); }
   // The first failure of opening, writing or closing the file, else ok.
-  const FileResult& result() const { return result_; }
+  const FileResult& result() const { return file_.result(); }
 
  private:
   void append(std::string_view bytes);
-  void put(const char* bytes, std::size_t count);
   void flush();
 
-  ProgramFolder& folder_;
-  std::filesystem::path host_;
-  FileResult result_;
-  std::ofstream stream_;
-  // Bytes not yet handed to the stream: the first `filled_` of `buffer_`.
+  FileWriter file_;
+  // Bytes not yet handed to the file: the first `filled_` of `buffer_`.
   std::unique_ptr<char[]> buffer_;
   std::size_t filled_ = 0;
 };

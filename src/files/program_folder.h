@@ -12,10 +12,11 @@
 //
 // Every file operation returns its result. A failure of the system (not a
 // missing file) while reading, writing, copying or renaming a file is also
-// noted as the folder's failure (a delete is noted by the caller that needs
-// it: Windows refuses to delete a file still open, as a listing being read): every file the run writes is read by a
-// later step, so the run checks failure() between its steps and stops on the
-// first one. The operations are virtual so that a test twin can fail them.
+// noted as the folder's failure. A delete is noted by the caller that needs
+// it: Windows refuses to delete a file still open, as a listing being read.
+// Every file the run writes is read by a later step, so the run checks
+// failure() between its steps and stops on the first one. The operations are
+// virtual so that a test twin can fail them.
 #pragma once
 
 #include <cstddef>
@@ -67,7 +68,7 @@ class ProgramFolder {
   std::optional<std::filesystem::path> find_entry(const std::filesystem::path& folder,
                                                   std::string_view name) const;
 
-  // Entries of a host folder in listing order (case_folded_order of run/text.h); empty when it is
+  // Entries of a host folder in listing order (case_folded_order of files/text.h); empty when it is
   // no folder. With `wanted`, only the entries whose names it accepts (their sizes and times are
   // read for these alone).
   std::vector<FolderEntry> list(const std::filesystem::path& folder,

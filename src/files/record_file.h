@@ -4,18 +4,18 @@
 // or close is noted as the folder's failure like that of any other file.
 #pragma once
 
-#include <cerrno>
 #include <algorithm>
 #include <cstddef>
 #include <filesystem>
-#include <fstream>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
+#include "files/file_stream.h"
 #include "files/program_folder.h"
 
 namespace record_file {
-// Records moved to or from the stream at once.
+// Records moved to or from the file at once.
 constexpr std::size_t batch_bytes = std::size_t{1} << 16;
 }  // namespace record_file
 
@@ -26,8 +26,7 @@ class RecordWriter {
  public:
   // Creates or empties the file.
   RecordWriter(ProgramFolder& folder, std::filesystem::path host)
-      : folder_(folder), host_(std::move(host)) {
-    result_ = folder_.open_for_writing(host_, stream_, false);
+      : file_(folder, std::move(host), false) {
     batch_.reserve(batch_records);
   }
   ~RecordWriter() { close(); }
@@ -41,33 +40,21 @@ class RecordWriter {
 
   void close() {
     flush();
-    if (!stream_.is_open()) return;
-    FileResult finished = folder_.finish_writing(host_, stream_);
-    if (result_.ok()) result_ = finished;
+    file_.close();
   }
 
-  const std::filesystem::path& host() const { return host_; }
+  const std::filesystem::path& host() const { return file_.host(); }
 
  private:
   static constexpr std::size_t batch_records =
       std::max<std::size_t>(1, record_file::batch_bytes / sizeof(Record));
 
-  // A failed write is noted once; the records after it are dropped.
   void flush() {
-    if (!batch_.empty() && stream_.is_open() && result_.ok()) {
-      errno = 0;
-      if (!stream_.write(reinterpret_cast<const char*>(batch_.data()),
-                         static_cast<std::streamsize>(batch_.size() * sizeof(Record)))) {
-        result_ = folder_.note(FileResult::from_last_error(), "write", host_);
-      }
-    }
+    file_.put(reinterpret_cast<const char*>(batch_.data()), batch_.size() * sizeof(Record));
     batch_.clear();
   }
 
-  ProgramFolder& folder_;
-  std::filesystem::path host_;
-  FileResult result_;
-  std::ofstream stream_;
+  FileWriter file_;
   std::vector<Record> batch_;
 };
 
@@ -78,9 +65,7 @@ class RecordReader {
  public:
   // A missing file reads as a file without records.
   RecordReader(const ProgramFolder& folder, std::filesystem::path host)
-      : folder_(folder), host_(std::move(host)) {
-    (void)folder_.open_for_reading(host_, stream_);
-  }
+      : file_(folder, std::move(host)) {}
   RecordReader(const RecordReader&) = delete;
   RecordReader& operator=(const RecordReader&) = delete;
 
@@ -95,20 +80,15 @@ class RecordReader {
       std::max<std::size_t>(1, record_file::batch_bytes / sizeof(Record));
 
   bool refill() {
-    if (!stream_.is_open()) return false;
     batch_.resize(batch_records);
-    errno = 0;
-    stream_.read(reinterpret_cast<char*>(batch_.data()),
-                 static_cast<std::streamsize>(batch_records * sizeof(Record)));
-    if (stream_.bad()) (void)folder_.note(FileResult::from_last_error(), "read", host_);
-    batch_.resize(static_cast<std::size_t>(stream_.gcount()) / sizeof(Record));
+    const std::size_t bytes =
+        file_.read(reinterpret_cast<char*>(batch_.data()), batch_records * sizeof(Record));
+    batch_.resize(bytes / sizeof(Record));
     at_ = 0;
     return !batch_.empty();
   }
 
-  const ProgramFolder& folder_;
-  std::filesystem::path host_;
-  std::ifstream stream_;
+  FileReader file_;
   std::vector<Record> batch_;
   std::size_t at_ = 0;
 };

@@ -22,12 +22,12 @@ class ScratchFolder {
   void make();
   // Host path of the file `name` of the folder (made or not).
   std::filesystem::path file(std::string_view name) const;
-  // Removes the folder and every file in it; nothing when there is none.
-  void clear();
 
   ProgramFolder& program_folder() const { return folder_; }
 
  private:
+  // Removes the folder and every file in it; nothing when there is none.
+  void clear();
   std::filesystem::path host() const;
 
   ProgramFolder& folder_;

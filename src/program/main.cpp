@@ -49,6 +49,8 @@ int run_with(const Options& options, const std::string& program_path) {
   try {
     check_started_from_own_folder(run, folder);
     auto lock = hold_program_folder(run, folder);
+    // A run stopped while it published its base leaves htm_out whole again.
+    folder.finish_interrupted_publish(folder.root() / "htm_new", folder.root() / "htm_out");
     check_work_folder_names(folder);
     run_program(run, console, shell, clock);
   } catch (const StopRun& stop) {

@@ -46,8 +46,7 @@ void check_started_from_own_folder(const Run& run, const ProgramFolder& folder) 
                   host_text(home));
 }
 
-void check_work_folder_names(ProgramFolder& folder) {
-  folder.finish_interrupted_publish(folder.root() / "htm_new", folder.root() / "htm_out");
+void check_work_folder_names(const ProgramFolder& folder) {
   for (const char* name : work_folder_names) {
     auto host = folder.find_entry(folder.root(), name);
     if (!host || usable_as_folder(*host)) continue;

@@ -14,8 +14,7 @@ void check_started_from_own_folder(const Run& run, const ProgramFolder& folder);
 
 // Ends the run (status 1) when a file, or a link, stands where the run needs
 // one of its folders: the run never writes through a link out of the folder.
-// First makes htm_out whole again after a run stopped while publishing it.
-void check_work_folder_names(ProgramFolder& folder);
+void check_work_folder_names(const ProgramFolder& folder);
 
 // Takes the folder for this run; ends the run (status 1) while another run
 // holds it. The lock is held as long as the result lives.

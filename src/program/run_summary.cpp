@@ -40,7 +40,7 @@ std::vector<std::string> run_summary(const Run& run, const ProgramFolder& folder
       labelled("groups:", std::to_string(run.group_count)),
       labelled("size of htm_out:", size_text(folder_size(folder, output_folder))),
       labelled("indexing time:", one_decimal(elapsed_seconds) + " s"),
-      labelled("open:", (output_folder / "index.htm").string()),
+      labelled("open:", host_text(output_folder / "index.htm")),
       "",
   };
 }

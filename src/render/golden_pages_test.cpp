@@ -5,10 +5,8 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <regex>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -16,28 +14,13 @@
 #include "files/text.h"
 #include "render/page_renderer.h"
 #include "test_support/temp_folder.h"
+#include "test_support/test_text.h"
 #include "test_support/typed_lists.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using Lines = std::vector<std::string>;
-
-std::string file_bytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
-
-Lines crlf_lines(const std::string& bytes) {
-  Lines lines;
-  std::size_t start = 0;
-  for (std::size_t end; (end = bytes.find("\r\n", start)) != std::string::npos; start = end + 2) {
-    lines.push_back(bytes.substr(start, end - start));
-  }
-  return lines;
-}
 
 struct RebuiltPage {
   Lines prepared;
@@ -100,12 +83,6 @@ void add_last_on_page(std::vector<NamedOccurrence>& records) {
     last[record.id] = std::max(last[record.id], record.number);
   }
   for (NamedOccurrence& record : records) record.last_on_page = last[record.id];
-}
-
-std::string crlf_joined(const Lines& lines) {
-  std::string bytes;
-  for (const std::string& line : lines) bytes += line + "\r\n";
-  return bytes;
 }
 
 void expect_run_renders_again(const std::string& run) {

@@ -11,6 +11,7 @@
 #include "files/program_folder.h"
 #include "files/text.h"
 #include "test_support/temp_folder.h"
+#include "test_support/test_text.h"
 #include "test_support/typed_lists.h"
 
 namespace {
@@ -26,23 +27,6 @@ struct Occ {
   int n;
   std::string next;
 };
-
-std::string crlf_joined(const Lines& lines) {
-  std::string bytes;
-  for (const std::string& line : lines) bytes += line + "\r\n";
-  return bytes;
-}
-
-// Cuts a written file at CR LF; every line must end with one.
-Lines crlf_lines(const std::string& bytes) {
-  Lines lines;
-  std::size_t start = 0;
-  for (std::size_t end; (end = bytes.find("\r\n", start)) != std::string::npos; start = end + 2) {
-    lines.push_back(bytes.substr(start, end - start));
-  }
-  EXPECT_EQ(start, bytes.size()) << "last line without CR LF";
-  return lines;
-}
 
 // A prepared page: head, body line, the text lines, closing lines. The text
 // lines are lines 7, 8, ...

@@ -139,11 +139,9 @@ void run_chcp(ShellContext& context, const std::vector<Token>& arguments) {
   context.out.line("Active code page: 65001");
 }
 
-bool Shell::run_command(std::string_view line) {
-  bool failed_before = folder_.failure().has_value();
+void Shell::run_command(std::string_view line) {
   messages_.command_line(line);
   execute({folder_, console_, messages_}, parse_command_line(line));
-  return failed_before || !folder_.failure();
 }
 
 void Shell::stop_on_failed_file() const {

@@ -39,19 +39,18 @@ class Shell {
   Shell(ProgramFolder& folder, Console& console, ShellMessages& messages)
       : folder_(folder), console_(console), messages_(messages) {}
 
-  // Runs one command line to its end. False when a file operation of the
-  // command failed for a reason of the system (a full disk, a denied write),
-  // which the folder also notes (ProgramFolder::failure). A command that
-  // fails as cmd's would, on a missing file or folder, still gives true:
-  // callers judge by the files it leaves.
-  bool run_command(std::string_view line);
+  // Runs one command line to its end. A file operation of the command that
+  // fails for a reason of the system (a full disk, a denied write) is noted
+  // by the folder (ProgramFolder::failure, see stop_on_failed_file). A
+  // command that fails as cmd's would, on a missing file or folder, is no
+  // failure: callers judge by the files it leaves.
+  void run_command(std::string_view line);
 
   // Ends the run (StopRun, status 1, the message naming the file and the
   // system's reason) when a file operation the run depends on has failed.
   void stop_on_failed_file() const;
 
   ProgramFolder& folder() { return folder_; }
-  Console& console() { return console_; }
 
  private:
   ProgramFolder& folder_;

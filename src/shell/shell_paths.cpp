@@ -79,8 +79,12 @@ std::optional<fs::path> resolve_operand(const ProgramFolder& folder, std::string
   return folder.resolve(operand);
 }
 
+bool holds_line_break(std::string_view name) {
+  return name.find_first_of("\r\n") != std::string_view::npos;
+}
+
 bool Selection::selects(std::string_view entry_name) const {
-  if (entry_name.find_first_of("\r\n") != std::string_view::npos) return false;
+  if (holds_line_break(entry_name)) return false;
   if (name) return lower_ascii(entry_name) == lower_ascii(*name);
   return pattern.empty() || matches_wildcard(pattern, entry_name);
 }

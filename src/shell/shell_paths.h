@@ -28,6 +28,10 @@ bool has_switch(const std::vector<std::string>& switches, std::string_view name)
 std::optional<std::filesystem::path> resolve_operand(const ProgramFolder& folder,
                                                      std::string_view operand);
 
+// Whether a name holds a line break: no line of a listing could carry it, so
+// no command selects it.
+bool holds_line_break(std::string_view name);
+
 struct Selection {
   enum class Status { ok, outside, missing_folder, missing_entry };
   Status status = Status::ok;
@@ -45,8 +49,8 @@ struct Selection {
   std::filesystem::path host;
 
   bool whole_folder() const { return pattern.empty() && !name; }
-  // Never a name that holds a line break: no line of a listing could carry
-  // it, so no command sees it (the phase that reads the folder names it).
+  // Never a name that holds a line break (the phase that reads the folder
+  // names it).
   bool selects(std::string_view entry_name) const;
 };
 

@@ -1,6 +1,6 @@
 // The content list "files_list.htm": one line per page of
 // "group_page_all_sort.txt", each a link to the page and an anchor named
-// after it. Written anew for every group.
+// after it.
 #pragma once
 
 #include "files/clock.h"

@@ -1,6 +1,8 @@
 // The site pages of one page group, in the order they are written: the head
-// of "i_" + group + ".htm", the content list "files_list.htm", the entries
-// of the key-word index page, and the search page "s_" + group + ".htm".
+// of "i_" + group + ".htm", for the last group the content list
+// "files_list.htm" (the same for every group, so written once, with the
+// time of that pass), the entries of the key-word index page, and the search
+// page "s_" + group + ".htm".
 // `state` carries what lives across groups: the entry counter and the random
 // generator of the search phrases.
 #pragma once

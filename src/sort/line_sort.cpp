@@ -7,6 +7,7 @@
 #include "files/line_file.h"
 #include "files/text.h"
 #include "sort/line_merge.h"
+#include "sort/merge_plan.h"
 
 bool byte_order(std::string_view a, std::string_view b) {
   return a < b;  // char_traits<char> compares as unsigned char
@@ -63,16 +64,6 @@ bool cut_runs(ProgramFolder& folder, std::string_view input, const LineSortPlan&
     }
   }
   return flush_chunk(folder, table, plan, runs, report);
-}
-
-// How many runs the next pass must merge away so that every later pass merges
-// full groups of `width`: the run count comes down to the power of `width`
-// just below it. A first pass over 51 runs of a width of 50 thus merges only
-// two of them instead of fifty.
-std::size_t runs_to_merge_away(std::size_t runs, std::size_t width) {
-  std::size_t target = 1;
-  while (target * width < runs) target *= width;
-  return runs - target;
 }
 
 // One pass: merges consecutive groups of at most `width` runs from the front

@@ -5,6 +5,7 @@
 // order; `scratch` holds a second copy of them while it runs.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <vector>

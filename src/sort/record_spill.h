@@ -15,6 +15,7 @@
 #include "files/program_folder.h"
 #include "files/record_file.h"
 #include "files/scratch_folder.h"
+#include "sort/merge_plan.h"
 #include "sort/radix_sort.h"
 
 // The files of one spill folder of the program folder, numbered as they are
@@ -30,11 +31,6 @@ class SpillFiles {
   std::filesystem::path next_file();
   // Removes one file made by next_file.
   void remove(const std::filesystem::path& file) { (void)program_folder().remove_file(file); }
-  // Removes the folder and every file in it; nothing when there is none.
-  void clear() {
-    folder_.clear();
-    files_ = 0;
-  }
 
  private:
   ScratchFolder folder_;
@@ -55,8 +51,6 @@ class RecordSpool {
     if (held_.size() >= capacity_) spill_held();
   }
 
-  std::size_t size() const { return spilled_ + held_.size(); }
-
   // Ends the adding; then for_each may run on several threads at once.
   void finish() {
     if (file_) file_->close();
@@ -76,7 +70,6 @@ class RecordSpool {
   void spill_held() {
     if (!file_) file_ = std::make_unique<RecordWriter<Record>>(spill_.program_folder(), spill_.next_file());
     for (const Record& record : held_) file_->add(record);
-    spilled_ += held_.size();
     held_.clear();
   }
 
@@ -84,7 +77,6 @@ class RecordSpool {
   std::size_t capacity_;
   std::vector<Record> held_;
   std::unique_ptr<RecordWriter<Record>> file_;
-  std::size_t spilled_ = 0;
 };
 
 // Records sorted by a 64-bit key, those of equal key in the order they were
@@ -114,7 +106,7 @@ class RecordSorter {
       return;
     }
     if (!held_.empty()) write_run();
-    while (runs_.size() > merge_width) merge_first_runs();
+    while (runs_.size() > merge_width) merge_round();
     merge_runs(runs_, each);
   }
 
@@ -141,18 +133,28 @@ class RecordSorter {
   // The most runs merged at once: few enough open files on every system.
   static constexpr std::size_t merge_width = 64;
 
-  // Merges the first merge_width runs into one run, which takes their place
-  // at the front: the runs stay in the order their records were added.
-  void merge_first_runs() {
-    std::vector<std::filesystem::path> first(runs_.begin(), runs_.begin() + merge_width);
-    runs_.erase(runs_.begin(), runs_.begin() + merge_width);
-    runs_.insert(runs_.begin(), spill_.next_file());
-    {
-      RecordWriter<Record> out(spill_.program_folder(), runs_.front());
-      auto write = [&](const Record& record) { out.add(record); };
-      merge_runs(first, write);
+  // One pass: merges consecutive groups of runs from the front, each into one
+  // run in its place, until every later pass merges full groups
+  // (runs_to_merge_away). The runs stay in the order their records were added.
+  void merge_round() {
+    std::size_t away = runs_to_merge_away(runs_.size(), merge_width);
+    std::vector<std::filesystem::path> merged;
+    auto begin = runs_.begin();
+    while (away > 0) {
+      const std::size_t size = std::min(merge_width, away + 1);
+      std::vector<std::filesystem::path> group(begin, begin + static_cast<long>(size));
+      merged.push_back(spill_.next_file());
+      {
+        RecordWriter<Record> out(spill_.program_folder(), merged.back());
+        auto write = [&](const Record& record) { out.add(record); };
+        merge_runs(group, write);
+      }
+      for (const auto& run : group) spill_.remove(run);
+      begin += static_cast<long>(size);
+      away -= size - 1;
     }
-    for (const auto& run : first) spill_.remove(run);
+    merged.insert(merged.end(), begin, runs_.end());
+    runs_ = std::move(merged);
   }
 
   // A k-way merge of the runs' heads; of equal keys the earlier run's first.

@@ -39,6 +39,7 @@ class TrimmedLineCopier {
   }
 
  private:
+  // A blank, CR or LF; plain bytes go to take_plain.
   void take(char c) {
     bool follows_cr = after_cr_;
     after_cr_ = false;
@@ -51,12 +52,7 @@ class TrimmedLineCopier {
       return;
     }
     line_open_ = true;
-    if (c == ' ') {
-      ++held_blanks_;
-      return;
-    }
-    release_held_blanks();
-    pending_output_ += c;
+    ++held_blanks_;
   }
 
   // The bytes up to the first blank, CR or LF: they go out as they are.
@@ -66,7 +62,7 @@ class TrimmedLineCopier {
     return n;
   }
 
-  // What take does for each of a run of plain bytes, at once.
+  // A run of plain bytes: the blanks held before them were not trailing.
   void take_plain(const char* bytes, std::size_t count) {
     after_cr_ = false;
     line_open_ = true;

@@ -9,13 +9,13 @@
 #include "staging/clean_names.h"
 #include "staging/converted_page.h"
 #include "staging/developer_mode.h"
+#include "worklists/work_names.h"
 
 namespace {
 
 constexpr std::string_view list_work_files_line = "dir /b txt_wrk\\*.txt > txt_wrk.list";
 constexpr std::string_view work_files_list = "txt_wrk.list";
 constexpr std::string_view show_pages_line = "dir /b htm_wrk\\*.htm";
-constexpr std::string_view promotional_page = "f_promote.htm";
 
 // Converts every listed work file. Two work files may give the same page name
 // ("a.txt" and "a.txt.txt" both give "a.htm"), and names equal but for letter
@@ -24,7 +24,7 @@ constexpr std::string_view promotional_page = "f_promote.htm";
 // htm_in.
 void convert_listed_files(Shell& shell) {
   shell.run_command(list_work_files_line);
-  std::unordered_set<std::string> written{std::string(promotional_page)};  // lower-cased
+  std::unordered_set<std::string> written{std::string(promotional_page_name)};  // lower-cased
   LineReader reader(shell.folder(), work_files_list);
   for (std::string line; reader.next(line);) {
     if (!holds_txt_extension(line)) continue;

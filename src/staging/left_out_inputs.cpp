@@ -2,13 +2,10 @@
 
 #include <string>
 
+#include "shell/shell_paths.h"
 #include "shell/wildcard.h"
 
 namespace {
-
-bool holds_line_break(std::string_view name) {
-  return name.find_first_of("\r\n") != std::string_view::npos;
-}
 
 // The name with each line break shown as "?", as terminals list such names.
 std::string shown_name(std::string name) {

@@ -47,7 +47,7 @@ std::string ask_target_address(Console& console) {
                 ") = ");
   console.write("? ");
   std::optional<std::string> typed = console.read_line();
-  if (!typed) stop_run_failed("The input ended before the last prompt.");
+  if (!typed) stop_on_ended_input();
   console.end_typed_line();
   return first_typed_item(*typed);
 }
@@ -59,7 +59,8 @@ void confirm_output_folders(Console& console, Shell& shell) {
   run_command_lines(shell, make_folders_lines);
   if (folders_listed_long(shell, {"htm_new"}).front()) return;
   print_folder_notice(console, 42, "subfolders htm_in, htm_out must be created");
-  ask_any_key_to_end_after_error(console, "The subfolder htm_out could not be created.");
+  ask_any_key_to_end_after_error(console,
+                                 "The folder htm_new for the new base could not be created.");
 }
 
 }  // namespace

@@ -4,9 +4,7 @@
 
 void ProgramFolderFixture::write_lines(std::string_view name,
                                        const std::vector<std::string>& lines) const {
-  std::string bytes;
-  for (const auto& line : lines) bytes += line + "\r\n";
-  write(name, bytes);
+  write(name, crlf_joined(lines));
 }
 
 std::vector<std::string> ProgramFolderFixture::lines(std::string_view name) const {

@@ -10,6 +10,12 @@ std::string file_bytes(const std::filesystem::path& file) {
   return bytes.str();
 }
 
+std::string crlf_joined(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) text += line + "\r\n";
+  return text;
+}
+
 std::vector<std::string> crlf_lines(const std::string& text) {
   std::vector<std::string> lines;
   std::size_t start = 0;

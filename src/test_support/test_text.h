@@ -1,5 +1,5 @@
 // Reading files and cutting text into lines, for tests: the one whole-file
-// reader and the one CR LF line splitter the tests share.
+// reader and the one CR LF line splitter and joiner the tests share.
 #pragma once
 
 #include <filesystem>
@@ -8,6 +8,9 @@
 
 // The bytes of a file; empty when it is missing.
 std::string file_bytes(const std::filesystem::path& file);
+
+// The lines, each followed by CR LF.
+std::string crlf_joined(const std::vector<std::string>& lines);
 
 // The lines of `text`, each ended there by CR LF; a last line without one is
 // kept with "(no line end)" after it, so that a test sees the missing end.

@@ -14,19 +14,18 @@ constexpr std::string_view list_pages_command = "dir /b htm_in\\*.htm* > dir_02.
 constexpr std::string_view sort_pages_command = "sort dir_02.txt /o dir_03.txt";
 constexpr std::string_view sorted_listing = "dir_03.txt";
 constexpr std::string_view page_list = "dir_01.txt";
-constexpr std::string_view promotional_page = "f_promote.htm";
 
 // Writes the page list (promotional page first) and returns the page names
 // in list order. Only the promotional page itself is left out of the
 // listing: an input page never carries its name (conversion numbers it).
 std::vector<std::string> write_page_list(ProgramFolder& folder) {
-  std::vector<std::string> pages{std::string(promotional_page)};
+  std::vector<std::string> pages{std::string(promotional_page_name)};
   LineWriter list(folder, page_list);
-  list.write(promotional_page);
+  list.write(promotional_page_name);
   LineReader listing(folder, sorted_listing);
   for (std::string line; listing.next(line);) {
     std::string name = lower_ascii(line);
-    if (name == promotional_page) continue;
+    if (name == promotional_page_name) continue;
     list.write(name);
     if (contains(name, ".htm")) pages.push_back(std::move(name));
   }

@@ -1,7 +1,7 @@
-// The numbers of the distinct cased words by their text: open addressing
-// over a power-of-two table. Looked up by view, so the word cut builds no
-// string per occurrence, and a slot keeps its hash, so a probe compares text
-// only where the hashes agree.
+// The numbers of distinct words (cased or lower-cased) by their text: open
+// addressing over a power-of-two table. Looked up by view, so the word cut
+// builds no string per occurrence, and a slot keeps its hash, so a probe
+// compares text only where the hashes agree.
 #pragma once
 
 #include <cstdint>

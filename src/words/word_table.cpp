@@ -17,12 +17,12 @@ bool quoted_before(std::string_view a, std::string_view b) {
 }
 
 std::uint32_t WordTable::lower_index_of(const std::string& lw) {
-  auto found = lower_index_.find(lw);
-  if (found != lower_index_.end()) return found->second;
-  auto index = static_cast<std::uint32_t>(lower_.size());
+  std::uint32_t index = 0;
+  if (lower_index_.find(lw, lower_texts_, index)) return index;
+  index = static_cast<std::uint32_t>(lower_.size());
   lower_.emplace_back();
   lower_texts_.push_back(lw);
-  lower_index_.emplace(lw, index);
+  lower_index_.add(lw, index);
   return index;
 }
 

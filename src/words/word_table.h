@@ -1,13 +1,12 @@
 // The distinct words of a run: each cased word as cut, its lower-cased form,
 // and per lower-cased word its record count, the pages that hold it and its
-// word id. Memory grows with the distinct
-// words and their pages, never with the occurrences within a page.
+// word id. Memory grows with the distinct words and their pages, never with
+// the occurrences within a page.
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "words/word_index.h"
@@ -60,7 +59,7 @@ class WordTable {
   // The text and word id of each lower-cased word, beside lower_.
   std::vector<std::string> lower_texts_;
   std::vector<std::string> ids_;
-  std::unordered_map<std::string, std::uint32_t> lower_index_;
+  WordIndex lower_index_;
 };
 
 // Whether the quoted field "a" sorts before "b" in byte order: where one word

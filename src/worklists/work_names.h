@@ -18,5 +18,9 @@ std::string word_id(long long number);
 // pass more records than their memory budget.
 inline constexpr const char* spill_folder_name = "wrd_spill";
 
+// The promotional page, which the staging keeps free and the page list
+// always holds first.
+inline constexpr std::string_view promotional_page_name = "f_promote.htm";
+
 // The pages that hold words, sorted.
 inline constexpr const char* sorted_page_list_name = "group_page_all_sort.txt";
