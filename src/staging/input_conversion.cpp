@@ -21,8 +21,8 @@ constexpr std::string_view show_pages_line = "dir /b htm_wrk\\*.htm";
 // ("a.txt" and "a.txt.txt" both give "a.htm"), and names equal but for letter
 // case would meet in one file: the later listed takes a numbered name. The
 // promotional page's name counts as taken, since that page takes its place in
-// htm_in.
-void convert_listed_files(Shell& shell) {
+// htm_in. Each page's title is its input's name.
+void convert_listed_files(Run& run, Shell& shell) {
   shell.run_command(list_work_files_line);
   std::unordered_set<std::string> written{std::string(promotional_page_name)};  // lower-cased
   LineReader reader(shell.folder(), work_files_list);
@@ -33,8 +33,10 @@ void convert_listed_files(Shell& shell) {
         [&](const std::string& name) { return written.count(lower_ascii(name)) != 0; },
         longest_page_name);
     written.insert(lower_ascii(page_name));
-    write_converted_page(shell.folder(), "txt_wrk\\" + std::string(trim_blanks(line)),
-                         "htm_wrk\\" + page_name);
+    const std::string work_name(trim_blanks(line));
+    const auto input = run.input_names.find(work_name);
+    if (input != run.input_names.end()) run.converted_titles[lower_ascii(page_name)] = input->second;
+    write_converted_page(shell.folder(), "txt_wrk\\" + work_name, "htm_wrk\\" + page_name);
   }
 }
 
@@ -49,8 +51,8 @@ void show_summary(const Run& run, Console& console, Shell& shell) {
 
 }  // namespace
 
-void convert_inputs_to_pages(const Run& run, Console& console, Shell& shell) {
-  convert_listed_files(shell);
+void convert_inputs_to_pages(Run& run, Console& console, Shell& shell) {
+  convert_listed_files(run, shell);
   show_summary(run, console, shell);
   ask_continue_or_end(console, [&shell] { return in_developer_folder(shell); });
 }

@@ -7,4 +7,4 @@
 #include "run/run.h"
 #include "shell/shell.h"
 
-void convert_inputs_to_pages(const Run& run, Console& console, Shell& shell);
+void convert_inputs_to_pages(Run& run, Console& console, Shell& shell);

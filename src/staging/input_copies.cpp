@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "files/line_file.h"
+#include "files/text.h"
 #include "staging/clean_names.h"
 #include "worklists/page_pad.h"
 
@@ -34,9 +35,26 @@ void rename_directly(ProgramFolder& folder, const Rename& rename) {
   (void)folder.rename(*work_folder / host_path(rename.from), *work_folder / host_path(rename.to));
 }
 
-void renaming_pass(Shell& shell) {
+bool ends_with_txt(std::string_view name) {
+  return name.size() >= 4 && lower_ascii(name.substr(name.size() - 4)) == ".txt";
+}
+
+// The input's name of every listed work file not named yet: at the first
+// listing every copy still carries its input's name.
+void note_input_names(Run& run, const std::vector<std::string>& listing) {
+  for (const std::string& line : listing) {
+    if (!holds_txt_extension(line)) continue;
+    const std::string_view name = trim_blanks(line);
+    run.input_names.emplace(name, name.substr(0, name.size() - (ends_with_txt(name) ? 4 : 0)));
+  }
+}
+
+void renaming_pass(Run& run, Shell& shell) {
   shell.run_command(list_work_files_line);
-  for (const Rename& rename : plan_work_names(read_lines(shell.folder(), work_files_list))) {
+  const std::vector<std::string> listing = read_lines(shell.folder(), work_files_list);
+  note_input_names(run, listing);
+  for (const Rename& rename : plan_work_names(listing)) {
+    run.input_names[rename.to] = run.input_names[std::string(trim_blanks(rename.from))];
     if (needs_direct_rename(rename)) {
       rename_directly(shell.folder(), rename);
     } else {
@@ -51,6 +69,6 @@ void copy_inputs_to_work_names(Run& run, Shell& shell) {
   run.page_pad = page_pad_for_count(run.input_count, run.page_pad);
   shell.run_command(copy_inputs_line);
   // The second pass retries a copy whose rename the first one could not make.
-  renaming_pass(shell);
-  renaming_pass(shell);
+  renaming_pass(run, shell);
+  renaming_pass(run, shell);
 }

@@ -11,6 +11,7 @@
 #include "files/text.h"
 #include "words/cut_queue.h"
 #include "words/tokenizer.h"
+#include "worklists/prepared_lines.h"
 
 namespace {
 constexpr std::string_view list_pages_command = "dir /b page_*.htm > dir_02.txt";
@@ -33,17 +34,21 @@ std::vector<std::string> listed_pages(ProgramFolder& folder) {
 constexpr std::size_t words_per_batch = 8192;
 
 // Reads and cuts every page, in page order, handing the lines that hold words
-// on in batches. Runs on a thread of its own.
-void cut_pages(const WordStore& store, ProgramFolder& folder, CutQueue& queue) {
+// on in batches, and tells which pages have a plain body. Runs on a thread of
+// its own; the counting thread reads `plain_bodies` once this one is done.
+void cut_pages(const std::vector<std::string>& pages, std::vector<bool>& plain_bodies,
+               ProgramFolder& folder, CutQueue& queue) {
   Tokenizer tokenizer;
   std::vector<Word> words;
-  for (std::uint32_t page = 0; page < store.pages.size(); ++page) {
-    LineReader source(folder, store.pages[page]);
+  for (std::uint32_t page = 0; page < pages.size(); ++page) {
+    LineReader source(folder, pages[page]);
     tokenizer.start_page();
+    PlainBodyCheck body;
     CutLines batch{page, {}, {}};
     std::uint32_t line_number = 0;
     for (std::string line; source.next(line);) {
       ++line_number;
+      body.take(line);
       if (!tokenizer.cut_line(line, words) || words.empty()) continue;
       batch.lines.push_back({line_number, words.size()});
       std::move(words.begin(), words.end(), std::back_inserter(batch.words));
@@ -51,6 +56,7 @@ void cut_pages(const WordStore& store, ProgramFolder& folder, CutQueue& queue) {
       if (!queue.push(std::move(batch))) return;
       batch = CutLines{page, {}, {}};
     }
+    plain_bodies[page] = body.plain();
     if (!batch.lines.empty() && !queue.push(std::move(batch))) return;
   }
   queue.close();
@@ -97,10 +103,13 @@ void extract_words(Shell& shell, WordStore& store) {
   ProgramFolder& folder = shell.folder();
   shell.run_command(list_pages_command);
   store.pages = listed_pages(folder);
+  store.plain_bodies.assign(store.pages.size(), false);
   // The pages are read and cut on a thread of their own, while this one
   // counts the words cut so far.
   CutQueue queue;
-  auto cutting = std::async(std::launch::async, [&] { cut_pages(store, folder, queue); });
+  auto cutting = std::async(std::launch::async, [&] {
+    cut_pages(store.pages, store.plain_bodies, folder, queue);
+  });
   // Should the counting stop early, the cutting thread stops too.
   struct Abandon {
     CutQueue& queue;
