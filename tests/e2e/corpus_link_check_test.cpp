@@ -40,8 +40,16 @@ TEST(CorpusLinkCheck, KjvDocumentBaseHasNoBrokenLinks) {
   copy_tree(kjv_corpus, folder.path() / "txt_in");
   ProgramRun run = run_program_in(folder, "www.example.com.exe", "1\n1\n1\n1\n\n\n");
   ASSERT_EQ(run.exit_status, 0);
-  // 66 books give 67 pages in two groups, and the five site pages.
-  EXPECT_EQ(top_level_names(folder.path() / "htm_out").size(), 67u + 2 * 2 + 2);
+  // 66 books give 67 pages; their groups close before a group page passes
+  // 4 MB, so there are many, each with its two pages.
+  std::size_t group_pages = 0;
+  for (const auto& name : top_level_names(folder.path() / "htm_out")) {
+    if (name.rfind("i_", 0) != 0 && name.rfind("s_", 0) != 0) continue;
+    ++group_pages;
+    EXPECT_LE(fs::file_size(folder.path() / "htm_out" / name), 4'000'000u) << name;
+  }
+  EXPECT_GT(group_pages, 2u * 10);
+  EXPECT_EQ(top_level_names(folder.path() / "htm_out").size(), 67u + group_pages + 2);
   EXPECT_EQ(broken_links(folder.path() / "htm_out"), std::vector<std::string>{});
 }
 
@@ -49,7 +57,8 @@ TEST(CorpusLinkCheck, KjvInGroupsOfTenPagesHasNoBrokenLinks) {
   if (!fs::exists(kjv_corpus)) GTEST_SKIP() << "no corpus in " << kjv_corpus;
   TempFolder folder;
   copy_tree(kjv_corpus, folder.path() / "txt_in");
-  ProgramRun run = run_program_with(folder, "www.example.com.exe", "", {"--yes", "--group-size", "10"});
+  ProgramRun run = run_program_with(folder, "www.example.com.exe", "",
+                                    {"--yes", "--group-size", "10", "--max-group-mb", "0"});
   ASSERT_EQ(run.exit_status, 0);
   // 67 pages, a key-word index and a search page per group, the content list and the index page.
   EXPECT_EQ(top_level_names(folder.path() / "htm_out").size(), 67u + 7 * 2 + 2);
