@@ -1,5 +1,5 @@
 // Lists the pages of a document base by kind: key-word index and search pages by group number,
-// rendered pages by size.
+// rendered pages by name or size; and the pages two builds have in common.
 'use strict';
 const fs = require('node:fs');
 const path = require('node:path');
@@ -26,4 +26,18 @@ function largest_rendered_pages(folder, count) {
   return rendered_pages(folder).sort((a, b) => bytes(folder, b) - bytes(folder, a)).slice(0, count);
 }
 
-module.exports = { group_pages, rendered_pages, largest_rendered_pages, bytes };
+
+// Pages compared between two builds unless named: the content list, the index of all words, the
+// first group's pages and the first, a middle and the last rendered page; only those in both.
+function pages_to_compare(old_folder, new_folder) {
+  const rendered = rendered_pages(old_folder);
+  const picked = ['files_list.htm', 'index.htm', 'i_1.htm', 's_1.htm',
+    rendered[0], rendered[Math.floor(rendered.length / 2)], rendered[rendered.length - 1]];
+  return [...new Set(picked)].filter((name) => name && in_both(old_folder, new_folder, name));
+}
+
+function in_both(old_folder, new_folder, name) {
+  return fs.existsSync(path.join(old_folder, name)) && fs.existsSync(path.join(new_folder, name));
+}
+
+module.exports = { group_pages, rendered_pages, largest_rendered_pages, bytes, pages_to_compare, in_both };
