@@ -1,5 +1,6 @@
 // Opens one page of a document base in a fresh tab and takes the screenshots compared between two
 // builds: top, middle and end of the page, or the view the browser scrolls to for a URL fragment.
+// The build time a page shows is blanked first.
 'use strict';
 const { load_seconds } = require('./browser');
 
@@ -12,6 +13,26 @@ const anchors = {
     return spans.length ? spans[Math.floor(spans.length / 2)].id : null;
   },
 };
+
+// Zeroes the digits of the build date and time near the top of a page, so that two builds made at
+// different times can look the same.
+function blank_build_time() {
+  const stamp = /(Date \(mm-dd-yy\)|Time \(h:m:s\))\s*=\s*[\d:-]+/;
+  const walker = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT);
+  for (let found = 0; found < 2 && walker.nextNode();) {
+    const text = walker.currentNode;
+    if (!stamp.test(text.data)) continue;
+    text.data = text.data.replace(stamp, (line) => line.replace(/\d/g, '0'));
+    found++;
+  }
+}
+
+// Loads address into page and blanks the build time; false when it does not load in time.
+async function open_blanked(page, address, timeout_ms) {
+  if (await load_seconds(page, address, timeout_ms) === null) return false;
+  await page.evaluate(blank_build_time);
+  return true;
+}
 
 async function shot(page, timeout_ms) {
   return page.screenshot({ timeout: timeout_ms });
@@ -27,7 +48,7 @@ async function scrolled_shot(page, fraction, timeout_ms) {
 async function whole_page_views(context, address, timeout_ms, anchor_kind) {
   const page = await context.newPage();
   try {
-    if (await load_seconds(page, address, timeout_ms) === null) return null;
+    if (!await open_blanked(page, address, timeout_ms)) return null;
     const height = await page.evaluate(() => document.documentElement.scrollHeight);
     const shots = {
       top: await scrolled_shot(page, 0, timeout_ms),
@@ -45,7 +66,7 @@ async function whole_page_views(context, address, timeout_ms, anchor_kind) {
 async function fragment_view(context, address, id, timeout_ms) {
   const page = await context.newPage();
   try {
-    if (await load_seconds(page, `${address}#${id}`, timeout_ms) === null) return null;
+    if (!await open_blanked(page, `${address}#${id}`, timeout_ms)) return null;
     return await shot(page, timeout_ms);
   } finally {
     await page.close();
