@@ -36,12 +36,13 @@ async function timed_load(browser, file, limit_s) {
 }
 
 const shown = (seconds, limit_s) => (seconds === null ? `not loaded after ${limit_s} s` : `${seconds.toFixed(1)} s`);
-const mb = (size) => `${(size / 1048576).toFixed(1)} MB`;
+const mb = (size) => `${(size / 1e6).toFixed(1)} MB`;
 
-// The page not loaded, or else the one loaded last.
+// The page that took longest; of pages not loaded, the largest.
 function slowest(results) {
-  const key = ({ seconds }) => (seconds === null ? Infinity : seconds);
-  return results.reduce((worst, result) => (key(result) > key(worst) ? result : worst));
+  const seconds = (result) => (result.seconds === null ? Infinity : result.seconds);
+  const slower = (a, b) => seconds(a) > seconds(b) || (seconds(a) === seconds(b) && a.size > b.size);
+  return results.reduce((worst, result) => (slower(result, worst) ? result : worst));
 }
 
 (async () => {
