@@ -3,6 +3,7 @@
 // largest rendered pages; each in a fresh tab of one browser, up to the load event.
 // Usage: node load_base.js FOLDER [--pages N] [--limit SECONDS]
 'use strict';
+const fs = require('node:fs');
 const path = require('node:path');
 const { launch, file_url, load_seconds } = require('./browser');
 const { group_pages, largest_rendered_pages, bytes } = require('./base_pages');
@@ -23,7 +24,7 @@ function options(args) {
 
 function pages_to_load(folder, rendered_count) {
   return [...group_pages(folder, 'i'), ...group_pages(folder, 's'), 'index.htm', 'files_list.htm',
-    ...largest_rendered_pages(folder, rendered_count)];
+    ...largest_rendered_pages(folder, rendered_count)].filter((name) => fs.existsSync(path.join(folder, name)));
 }
 
 async function timed_load(browser, file, limit_s) {
