@@ -84,9 +84,11 @@ function report(tally) {
   console.log(`total: ${tally.pixels} differing pixels in ${tally.differing_shots} of ${tally.shots} screenshot pairs`);
   if (tally.height_differs.length) console.log(`scrollHeight differs: ${tally.height_differs.join(', ')}`);
   if (tally.not_loaded.length) console.log(`not compared (not loaded): ${tally.not_loaded.join(', ')}`);
-  const same = tally.pixels === 0 && !tally.height_differs.length && !tally.not_loaded.length;
-  console.log(same ? 'the pages look the same' : 'the pages do not look the same');
-  return same;
+  const differs = tally.pixels > 0 || tally.height_differs.length > 0;
+  if (differs) console.log('the pages do not look the same');
+  else if (tally.not_loaded.length) console.log('no difference seen, but not every page was compared');
+  else console.log('the pages look the same');
+  return !differs && !tally.not_loaded.length;
 }
 
 (async () => {
