@@ -129,6 +129,7 @@ void PageRenderer::read_line() {
   line_.clear();
   ++lines_read_;
   word_pos_ = 0;
+  line_tag_ = {};
 }
 
 void PageRenderer::advance_to(long long line_number) {
