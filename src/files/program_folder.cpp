@@ -6,6 +6,7 @@
 
 #include "files/file_identity.h"
 #include "files/folder_exchange.h"
+#include "files/new_file.h"
 #include "files/text.h"
 
 namespace fs = std::filesystem;
@@ -174,6 +175,7 @@ std::vector<FolderEntry> ProgramFolder::list(
     if (wanted && !wanted(entry.name)) continue;
     std::error_code entry_ec;
     entry.is_folder = it->is_directory(entry_ec);
+    entry.is_link = it->is_symlink(entry_ec);
     if (!entry.is_folder) entry.size = it->file_size(entry_ec);
     entry.modified = it->last_write_time(entry_ec);
     entries.push_back(std::move(entry));
@@ -187,6 +189,11 @@ std::vector<FolderEntry> ProgramFolder::list(
 bool ProgramFolder::is_file(const fs::path& host) const {
   std::error_code ec;
   return fs::is_regular_file(host, ec);
+}
+
+bool ProgramFolder::is_link(const fs::path& host) {
+  std::error_code ec;
+  return fs::is_symlink(fs::symlink_status(host, ec));
 }
 
 bool ProgramFolder::is_folder(const fs::path& host) const {
@@ -237,11 +244,20 @@ FileResult ProgramFolder::open_for_reading(const fs::path& host, std::ifstream& 
   return note(FileResult::from_last_error(), "read", host);
 }
 
+// A link is never written through: it is not the program's, and it may
+// lead out of the folder. A file that is not there is made new, so that no
+// link planted meanwhile is opened in its place.
 FileResult ProgramFolder::open_for_writing(const fs::path& host, std::ofstream& stream,
                                            bool append) {
+  if (is_link(host)) return note(FileResult::failure("It is a link"), "write", host);
   FileResult detached = detach(host, append);
   if (!detached.ok()) return note(detached, "write", host);
   if (!append) make_room_for_new_bytes(host);
+  std::error_code ec;
+  if (!fs::exists(fs::symlink_status(host, ec))) {
+    FileResult made = FileResult::from(create_new_file(host));
+    if (!made.ok()) return note(made, "write", host);
+  }
   errno = 0;
   stream.open(host, std::ios::binary | (append ? std::ios::app : std::ios::trunc));
   if (!stream.is_open()) return note(FileResult::from_last_error(), "write", host);
@@ -302,6 +318,17 @@ FileResult ProgramFolder::remove_folder(const fs::path& host) {
   return FileResult::done();
 }
 
+FileResult ProgramFolder::remove_tree(const fs::path& host) {
+  std::error_code ec;
+  if (!fs::is_directory(fs::symlink_status(host, ec))) return FileResult::missing();
+  fs::remove_all(host, ec);
+  {
+    std::lock_guard<std::mutex> lock(indexes_mutex_);
+    indexes_.clear();
+  }
+  return FileResult::from(ec);
+}
+
 FileResult ProgramFolder::rename(const fs::path& from, const fs::path& to) {
   std::error_code ec;
   // Between two names of one stored file the system's rename does nothing.
@@ -348,6 +375,7 @@ void ProgramFolder::finish_interrupted_publish(const fs::path& fresh, const fs::
 FileResult ProgramFolder::copy_file(const fs::path& from, const fs::path& to) {
   if (!is_file(from)) return FileResult::missing();
   if (is_folder(to)) return note(FileResult::failure("It is a folder"), "write", to);
+  if (is_link(to)) return note(FileResult::failure("It is a link"), "write", to);
   std::error_code ec;
   // Two names of one stored file already read the same bytes; one entry
   // named twice must not be copied onto itself: that would empty it.

@@ -41,6 +41,8 @@ constexpr std::size_t longest_name_bytes = 255;
 struct FolderEntry {
   std::string name;
   bool is_folder = false;
+  // A link (to a file or a folder): what it leads to is not the folder's own.
+  bool is_link = false;
   std::uintmax_t size = 0;
   std::filesystem::file_time_type modified;
 };
@@ -76,9 +78,13 @@ class ProgramFolder {
 
   bool is_file(const std::filesystem::path& host) const;
   bool is_folder(const std::filesystem::path& host) const;
+  // Whether `host` itself is a link (to anything, or to nothing).
+  static bool is_link(const std::filesystem::path& host);
 
   // File operations on host paths (from resolve). Opening a folder or a
-  // missing file for reading is not_found.
+  // missing file for reading is not_found. Writing through a link fails:
+  // open_for_writing and copy_file refuse one, and a file that is not there
+  // is created new.
   virtual FileResult open_for_reading(const std::filesystem::path& host,
                                       std::ifstream& stream) const;
   virtual FileResult open_for_writing(const std::filesystem::path& host, std::ofstream& stream,
@@ -91,6 +97,9 @@ class ProgramFolder {
   virtual FileResult remove_file(const std::filesystem::path& host);
   virtual FileResult make_folder(const std::filesystem::path& host);
   virtual FileResult remove_folder(const std::filesystem::path& host);
+  // Removes a folder with all it holds; a link in it is removed, never
+  // followed. Nothing when there is no such folder.
+  FileResult remove_tree(const std::filesystem::path& host);
   virtual FileResult rename(const std::filesystem::path& from, const std::filesystem::path& to);
   // The copy of a work file shares the source's storage (a hard link) where
   // the disk allows it, else the bytes are copied. Either way the two names

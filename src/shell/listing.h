@@ -1,5 +1,7 @@
 // The recurring patterns built on listing files: folder tests, folder
-// clearing, deletion by listing and counting non-blank lines.
+// clearing, deletion by listing and counting non-blank lines. A listing file
+// that cannot be written ends the run (Shell::stop_on_failed_file) before it
+// is read: an empty listing would be taken for a missing folder or file.
 #pragma once
 
 #include <string>
