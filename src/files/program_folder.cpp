@@ -231,6 +231,24 @@ FileResult ProgramFolder::note(const FileResult& result, std::string_view action
   return result;
 }
 
+FileResult ProgramFolder::keep_record_of_made_files(std::string_view record_name) {
+  made_record_ = root_ / host_path(record_name);
+  return note(FileResult::from(made_.keep_on_disk(made_record_)), "write", made_record_);
+}
+
+bool ProgramFolder::made_here(const fs::path& host) const {
+  return host.parent_path() == root_ && made_.holds(host_text(host.filename()));
+}
+
+FileResult ProgramFolder::record_made(const fs::path& host) {
+  if (host.parent_path() != root_) return FileResult::done();
+  return note(FileResult::from(made_.add(host_text(host.filename()))), "write", made_record_);
+}
+
+void ProgramFolder::forget_made(const fs::path& host) {
+  if (host.parent_path() == root_) made_.drop(host_text(host.filename()));
+}
+
 std::optional<std::string> ProgramFolder::failure() const {
   std::lock_guard<std::mutex> lock(failure_mutex_);
   return failure_;
@@ -250,6 +268,8 @@ FileResult ProgramFolder::open_for_reading(const fs::path& host, std::ifstream& 
 FileResult ProgramFolder::open_for_writing(const fs::path& host, std::ofstream& stream,
                                            bool append) {
   if (is_link(host)) return note(FileResult::failure("It is a link"), "write", host);
+  FileResult recorded = record_made(host);
+  if (!recorded.ok()) return recorded;
   FileResult detached = detach(host, append);
   if (!detached.ok()) return note(detached, "write", host);
   if (!append) make_room_for_new_bytes(host);
@@ -298,6 +318,7 @@ FileResult ProgramFolder::remove_file(const fs::path& host) {
   fs::remove(host, ec);
   if (ec) return FileResult::from(ec);
   note_removed(host);
+  forget_made(host);
   return FileResult::done();
 }
 
@@ -330,6 +351,8 @@ FileResult ProgramFolder::remove_tree(const fs::path& host) {
 }
 
 FileResult ProgramFolder::rename(const fs::path& from, const fs::path& to) {
+  FileResult recorded = is_folder(from) ? FileResult::done() : record_made(to);
+  if (!recorded.ok()) return recorded;
   std::error_code ec;
   // Between two names of one stored file the system's rename does nothing.
   bool shared = stored_file_names(from).value_or(1) > 1 && same_stored_file(from, to) &&
@@ -340,6 +363,7 @@ FileResult ProgramFolder::rename(const fs::path& from, const fs::path& to) {
     fs::rename(from, to, ec);
   if (ec) return note(FileResult::from(ec), "rename", from);
   note_removed(from);
+  forget_made(from);
   note_added(to);
   return FileResult::done();
 }
@@ -348,23 +372,41 @@ FileResult ProgramFolder::publish_folder(const fs::path& fresh, const fs::path& 
   std::error_code ec;
   fs::file_status status = fs::symlink_status(published, ec);
   if (!fs::exists(status)) return rename(fresh, published);
-  if (!fs::is_directory(status)) {
-    return note(FileResult::failure("It is not a folder"), "replace", published);
+  FileResult replaceable = fs::is_directory(status) ? check_replaceable(published)
+                                                    : FileResult::failure("It is not a folder");
+  if (!replaceable.ok()) {
+    (void)remove_tree(fresh);
+    return note(replaceable, "replace", published);
   }
+  // The folder an exchange may set aside is noted first, unless the name is
+  // taken by an entry that is not the program's: a run stopped within the
+  // exchange leaves it for the next run to finish.
+  const fs::path aside = aside_name(fresh);
+  const bool aside_free = !fs::exists(fs::symlink_status(aside, ec));
+  FileResult recorded = aside_free ? record_made(aside) : FileResult::done();
+  if (!recorded.ok()) return recorded;
   FileResult exchanged = FileResult::from(exchange_folders(fresh, published));
   {
     std::lock_guard<std::mutex> lock(indexes_mutex_);
     indexes_.clear();
   }
-  if (!exchanged.ok()) return note(exchanged, "replace", published);
-  // What is left under the fresh folder's name is the replaced one: a link
-  // in it is removed, never followed.
-  fs::remove_all(fresh, ec);
-  return FileResult::done();
+  const bool set_aside = aside_free && fs::exists(fs::symlink_status(aside, ec));
+  if (aside_free && !set_aside) forget_made(aside);
+  // What is left under the fresh folder's name is the replaced one, or after
+  // an exchange that failed and was undone, the new base: either goes.
+  if (exchanged.ok() || !set_aside) (void)remove_tree(fresh);
+  return exchanged.ok() ? exchanged : note(exchanged, "replace", published);
+}
+
+FileResult ProgramFolder::check_replaceable(const fs::path& published) {
+  return FileResult::from(folder_contents_removable(published));
 }
 
 void ProgramFolder::finish_interrupted_publish(const fs::path& fresh, const fs::path& published) {
+  const fs::path aside = aside_name(fresh);
+  if (!made_here(aside)) return;
   finish_interrupted_exchange(fresh, published);
+  forget_made(aside);
   std::lock_guard<std::mutex> lock(indexes_mutex_);
   indexes_.clear();
 }
@@ -376,6 +418,8 @@ FileResult ProgramFolder::copy_file(const fs::path& from, const fs::path& to) {
   if (!is_file(from)) return FileResult::missing();
   if (is_folder(to)) return note(FileResult::failure("It is a folder"), "write", to);
   if (is_link(to)) return note(FileResult::failure("It is a link"), "write", to);
+  FileResult recorded = record_made(to);
+  if (!recorded.ok()) return recorded;
   std::error_code ec;
   // Two names of one stored file already read the same bytes; one entry
   // named twice must not be copied onto itself: that would empty it.

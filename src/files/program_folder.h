@@ -33,6 +33,7 @@
 #include <vector>
 
 #include "files/file_result.h"
+#include "files/made_files.h"
 
 // The most bytes one name of a folder entry may hold on the usual file
 // systems; a longer name cannot be made.
@@ -112,14 +113,29 @@ class ProgramFolder {
 
   // Puts the finished folder `fresh` in the place of the folder `published`
   // in one step where the system can (see exchange_folders), then removes
-  // the folder it replaced; without `published`, renames `fresh`. A file or
-  // link named `published` is not replaced: that fails and changes nothing.
-  virtual FileResult publish_folder(const std::filesystem::path& fresh,
-                                    const std::filesystem::path& published);
+  // the folder it replaced; without `published`, renames `fresh`. When the
+  // replaced folder could not be removed (a read-only folder) or the swap
+  // fails, `published` stays as it was, `fresh` is removed and the failure
+  // is noted. A file or link named `published` is not replaced either.
+  FileResult publish_folder(const std::filesystem::path& fresh,
+                            const std::filesystem::path& published);
   // After a run stopped within a publish that took more than one step,
-  // `published` is a whole base again (the old or the new one).
+  // `published` is a whole base again (the old or the new one). Only a
+  // folder set aside by a run (see made_here) is taken for such a step.
   void finish_interrupted_publish(const std::filesystem::path& fresh,
                                   const std::filesystem::path& published);
+
+  // The record of the files made at the top of the folder (see MadeFiles):
+  // every file written, copied or renamed there is noted before it is made.
+  // From this call on the record is also kept in the file `record_name` of
+  // the folder, with the names an earlier run left in it; a failure to keep
+  // it is noted.
+  FileResult keep_record_of_made_files(std::string_view record_name);
+  // Whether `host` is a file at the top of the folder that a run made and
+  // that is still there to delete.
+  bool made_here(const std::filesystem::path& host) const;
+  // Ends the record on disk; see MadeFiles::close.
+  void end_record_of_made_files() { made_.close(); }
 
   // Convenience for phases: the same on command-style paths.
   bool exists(std::string_view path) const;
@@ -138,6 +154,12 @@ class ProgramFolder {
   // The first noted failure as a message naming the file and the system's
   // reason, e.g. "Cannot write wrd_05.txt: No space left on device".
   std::optional<std::string> failure() const;
+
+ protected:
+  // Whether the files of the folder `published` can be removed once it is
+  // replaced; asked before the swap, so that a folder that would stay
+  // behind is never swapped in the first place.
+  virtual FileResult check_replaceable(const std::filesystem::path& published);
 
  private:
   // Case-insensitive name lookup per folder, kept in step with the changes made
@@ -159,6 +181,10 @@ class ProgramFolder {
                                        const std::string& name) const;
   // Called with indexes_mutex_ held.
   NameIndex& fresh_index(const std::filesystem::path& folder) const;
+  // Notes `host` in the record of made files when it lies at the top of
+  // the folder; a failed write of the record is noted as the failure.
+  FileResult record_made(const std::filesystem::path& host);
+  void forget_made(const std::filesystem::path& host);
   void note_added(const std::filesystem::path& host);
   void note_removed(const std::filesystem::path& host);
   std::optional<std::vector<std::string>> components_below_root(std::string_view path) const;
@@ -169,6 +195,8 @@ class ProgramFolder {
   // Guards indexes_; held only while an index is read or changed.
   mutable std::mutex indexes_mutex_;
   mutable std::map<std::filesystem::path, NameIndex> indexes_;
+  MadeFiles made_;
+  std::filesystem::path made_record_;
   mutable std::mutex failure_mutex_;
   mutable std::optional<std::string> failure_;
 };

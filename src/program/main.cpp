@@ -50,6 +50,7 @@ int run_with(const Options& options, const std::string& program_path) {
   try {
     check_started_from_own_folder(run, folder);
     auto lock = hold_program_folder(run, folder);
+    keep_record_of_work_files(folder);
     // A run stopped while it published its base leaves htm_out whole again.
     folder.finish_interrupted_publish(folder.root() / "htm_new", folder.root() / "htm_out");
     check_work_folder_names(folder);

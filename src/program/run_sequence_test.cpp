@@ -40,7 +40,7 @@ const Fault faults[] = {
     {Operation::write, "page_02_02.htm", "Cannot write page_02_02.htm"}, // rendering
     {Operation::close, "index.htm", "Cannot write index.htm"},           // index page
     {Operation::copy, "htm_new", "Cannot write htm_new"},                // collection
-    {Operation::publish, "htm_out", "Cannot replace htm_out"},           // publishing
+    {Operation::publish, "htm_out", "Cannot replace htm_out: Permission denied"},  // publishing
 };
 
 std::map<std::string, std::string> files_below(const TempFolder& temp, const std::string& prefix) {
@@ -76,6 +76,10 @@ TEST(RunSequence, EveryFailedFileOperationStopsTheRunAndKeepsThePublishedBase) {
       EXPECT_EQ(stop.reason.rfind(fault.message_start, 0), 0u) << stop.reason;
     }
     EXPECT_TRUE(files_below(temp, "htm_out/") == published) << fault.path_part;
+    // A publish that cannot happen (a read-only htm_out) leaves no new base behind.
+    if (fault.operation == Operation::publish) {
+      EXPECT_FALSE(temp.exists("htm_new"));
+    }
     EXPECT_EQ(files_below(temp, "txt_in/"), inputs) << fault.path_part;
   }
 }

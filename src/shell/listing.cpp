@@ -42,9 +42,10 @@ void delete_by_listing(Shell& shell, std::string_view listing_line, std::string_
   std::optional<std::filesystem::path> listed_folder =
       folder.empty() ? work_folder.root() : work_folder.resolve(folder);
   if (!listed_folder) return;
-  LineReader reader(work_folder, "dir_01.txt");
-  for (std::string line; reader.next(line);) {
-    if (auto entry = work_folder.find_entry(*listed_folder, lower_ascii(line))) {
+  // The names are read first: Windows cannot delete the listing while it is open.
+  for (const std::string& line : read_lines(work_folder, "dir_01.txt")) {
+    auto entry = work_folder.find_entry(*listed_folder, lower_ascii(line));
+    if (entry && (!folder.empty() || work_folder.made_here(*entry))) {
       (void)work_folder.remove_file(*entry);
     }
   }
