@@ -1,8 +1,6 @@
 #include "shell/shell.h"
 
-#include <filesystem>
 #include <string>
-#include <utility>
 
 #include "files/text.h"
 #include "shell/command_line.h"
@@ -45,15 +43,6 @@ void not_recognized(ShellMessages& messages, std::string_view verb) {
   messages.message("operable program or batch file.");
 }
 
-// A target that cannot be made is a failed write, noted as the folder's
-// failure: a later step reads what the command was to write there.
-bool refuse_target(ProgramFolder& folder, ShellMessages& messages,
-                   const std::filesystem::path& host, std::string reason) {
-  (void)folder.note(FileResult::failure(std::move(reason)), "write", host);
-  messages.message(shell_message::access_denied);
-  return false;
-}
-
 // Creates (or empties, or opens for appending) every target from left to
 // right; the output goes to the last. False, with the message, at the first
 // target that cannot be opened: the command must not run. A target in a
@@ -65,12 +54,11 @@ bool open_redirections(ProgramFolder& folder, ShellMessages& messages,
       out.discard();
       continue;
     }
-    auto host = resolve_operand(folder, redirection.target);
+    auto host = writable_operand(folder, redirection.target);
     if (!host) {
-      return refuse_target(folder, messages, folder.root() / host_path(redirection.target),
-                           "It is a link, or it lies outside the program folder");
+      messages.message(shell_message::access_denied);
+      return false;
     }
-    if (folder.is_folder(*host)) return refuse_target(folder, messages, *host, "It is a folder");
     if (!folder.is_folder(host->parent_path())) {
       messages.message(shell_message::path_not_found);
       return false;
