@@ -268,10 +268,10 @@ FileResult ProgramFolder::open_for_reading(const fs::path& host, std::ifstream& 
 FileResult ProgramFolder::open_for_writing(const fs::path& host, std::ofstream& stream,
                                            bool append) {
   if (is_link(host)) return note(FileResult::failure("It is a link"), "write", host);
-  FileResult recorded = record_made(host);
-  if (!recorded.ok()) return recorded;
   FileResult detached = detach(host, append);
   if (!detached.ok()) return note(detached, "write", host);
+  FileResult recorded = record_made(host);
+  if (!recorded.ok()) return recorded;
   if (!append) make_room_for_new_bytes(host);
   std::error_code ec;
   if (!fs::exists(fs::symlink_status(host, ec))) {

@@ -115,8 +115,9 @@ class ProgramFolder {
   // in one step where the system can (see exchange_folders), then removes
   // the folder it replaced; without `published`, renames `fresh`. When the
   // replaced folder could not be removed (a read-only folder) or the swap
-  // fails, `published` stays as it was, `fresh` is removed and the failure
-  // is noted. A file or link named `published` is not replaced either.
+  // fails and is undone, `published` stays as it was, `fresh` is removed and
+  // the failure is noted. A file or link named `published` is not replaced
+  // either.
   FileResult publish_folder(const std::filesystem::path& fresh,
                             const std::filesystem::path& published);
   // After a run stopped within a publish that took more than one step,
