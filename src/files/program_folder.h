@@ -79,8 +79,6 @@ class ProgramFolder {
 
   bool is_file(const std::filesystem::path& host) const;
   bool is_folder(const std::filesystem::path& host) const;
-  // Whether `host` itself is a link (to anything, or to nothing).
-  static bool is_link(const std::filesystem::path& host);
 
   // File operations on host paths (from resolve). Opening a folder or a
   // missing file for reading is not_found. Writing through a link fails:
@@ -175,6 +173,8 @@ class ProgramFolder {
   // False when that fails or when `host` is a folder.
   FileResult detach(const std::filesystem::path& host, bool keep_content);
   void make_room_for_new_bytes(const std::filesystem::path& host);
+  // Whether `host` itself is a link (to anything, or to nothing).
+  static bool is_link(const std::filesystem::path& host);
   FileResult copy_bytes(const std::filesystem::path& from, const std::filesystem::path& to);
   bool is_user_input(const std::filesystem::path& host) const;
   bool distinct_entries(const std::filesystem::path& a, const std::filesystem::path& b) const;

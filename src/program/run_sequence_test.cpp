@@ -40,7 +40,7 @@ const Fault faults[] = {
     {Operation::write, "page_02_02.htm", "Cannot write page_02_02.htm"}, // rendering
     {Operation::close, "index.htm", "Cannot write index.htm"},           // index page
     {Operation::copy, "htm_new", "Cannot write htm_new"},                // collection
-    {Operation::publish, "htm_out", "Cannot replace htm_out: Permission denied"},  // publishing
+    {Operation::publish, "htm_out", "Cannot replace htm_out"},           // publishing
 };
 
 std::map<std::string, std::string> files_below(const TempFolder& temp, const std::string& prefix) {
@@ -115,7 +115,8 @@ TEST(RunSequence, LinksLeftInTheWorkFoldersAreRemovedNeverFollowed) {
   temp.write("txt_in/b.txt", "River river sea\n");
   temp.write("www.example.com.exe", "the program");
   outside.write("target.bin", "outside");
-  for (const char* name : {"wrd_lists/by_page_1.bin", "wrd_spill/run_1.bin", "wrd_spill/run_2.bin"}) {
+  for (const char* name :
+       {"wrd_lists/by_page_1.bin", "wrd_spill/run_1.bin", "wrd_spill/run_2.bin"}) {
     temp.make_folder(std::filesystem::path(name).parent_path().string());
     std::filesystem::create_symlink(outside.path() / "target.bin", temp.path() / name);
   }

@@ -22,7 +22,8 @@ struct ToolCheck {
 // first, so neither reads a stale one. They are named one by one: a file of
 // the user's named like them (check_notes.txt) is no check file.
 const std::vector<std::string> fresh_listing = {
-    "dir > out_null.txt", "cmd /c for %i in (check_01.txt check_02.txt) do del /q %i >> out_null.txt",
+    "dir > out_null.txt",
+    "cmd /c for %i in (check_01.txt check_02.txt) do del /q %i >> out_null.txt",
     "cmd /c dir > check_01.txt"};
 
 std::vector<ToolCheck> tool_checks() {

@@ -155,9 +155,9 @@ TEST(ShellDir, RecursiveListingsDoNotEnterFolderLinks) {
   std::filesystem::create_directory_symlink(outside.path(), box.path() / "htm_in/out");
   auto full = [&](const char* relative) { return host_text(box.path() / relative); };
   box.run_command("dir /b /s htm_in\\*.* > dir_01.txt");
-  EXPECT_EQ(box.lines("dir_01.txt"), (std::vector<std::string>{full("htm_in/a.htm"),
-                                                               full("htm_in/out"),
-                                                               full("htm_in/up")}));
+  EXPECT_EQ(
+      box.lines("dir_01.txt"),
+      (std::vector<std::string>{full("htm_in/a.htm"), full("htm_in/out"), full("htm_in/up")}));
   box.run_command("dir /s htm_in > dir_01.txt");
   EXPECT_FALSE(any_line_contains(box.lines("dir_01.txt"), "file.txt"));
 }

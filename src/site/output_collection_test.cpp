@@ -57,12 +57,12 @@ TEST(OutputCollection, LeavesTheDocumentBaseTheInputsAndTheLastListing) {
   ProgramFolderFixture f;
   seed_finished_run(f);
   f.write("htm_out/old.htm", "from an earlier run");
-  EXPECT_EQ(collect(f), (std::vector<std::string>{
-                            "dir_01.txt", "htm_out/", "htm_out/files_list.htm", "htm_out/i_1.htm",
-                            "htm_out/i_2.htm", "htm_out/index.htm", "htm_out/page_1.htm",
-                            "htm_out/page_2.htm", "htm_out/s_1.htm", "htm_out/s_2.htm",
-                            "my.htm.bak", "notes.TXT", "page.htm", "todo.list", "txt_in/",
-                            "txt_in/B.htm", "txt_in/a.txt", "www.example.com.exe"}));
+  EXPECT_EQ(collect(f),
+            (std::vector<std::string>{
+                "dir_01.txt", "htm_out/", "htm_out/files_list.htm", "htm_out/i_1.htm",
+                "htm_out/i_2.htm", "htm_out/index.htm", "htm_out/page_1.htm", "htm_out/page_2.htm",
+                "htm_out/s_1.htm", "htm_out/s_2.htm", "my.htm.bak", "notes.TXT", "page.htm",
+                "todo.list", "txt_in/", "txt_in/B.htm", "txt_in/a.txt", "www.example.com.exe"}));
   EXPECT_EQ(f.read("htm_out/page_2.htm"), "<html>page_2.htm");
 }
 

@@ -172,8 +172,9 @@ TEST(HostileFolderRun, AConsoleThatCannotBeWrittenEndsTheRun) {
     const char* output;
     const char* message;
   };
-  for (const Case& c : {Case{"> /dev/full", "Cannot write standard output: No space left on device"},
-                        Case{">&-", "Standard output is closed."}}) {
+  const Case cases[] = {{"> /dev/full", "Cannot write standard output: No space left on device"},
+                        {">&-", "Standard output is closed."}};
+  for (const Case& c : cases) {
     TempFolder folder;
     seed_input_and_base(folder);
     fs::copy_file(PROGRAM_EXE, folder.path() / program);

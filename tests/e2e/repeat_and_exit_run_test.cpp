@@ -49,8 +49,8 @@ TEST(RepeatedRun, SecondRunBuildsWhatAFreshRunBuildsAndKeepsTheUsersFiles) {
             std::vector<std::string>{});
   EXPECT_EQ(broken_links(folder.path() / "htm_out"), std::vector<std::string>{});
   EXPECT_EQ(top_level_names(folder.path()),
-            (std::vector<std::string>{"dir_01.txt", "draft.html", "htm_out/", "mine.txt",
-                                      "txt_in/", program}));
+            (std::vector<std::string>{"dir_01.txt", "draft.html", "htm_out/", "mine.txt", "txt_in/",
+                                      program}));
   EXPECT_EQ(folder_bytes(folder.path() / "txt_in"), inputs);
 }
 
