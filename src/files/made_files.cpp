@@ -27,11 +27,15 @@ std::error_code last_error() {
 
 std::error_code MadeFiles::keep_on_disk(const fs::path& record) {
   std::lock_guard<std::mutex> lock(mutex_);
-  std::ifstream earlier;
-  if (is_plain_file(record)) earlier.open(record, std::ios::binary);
-  for (std::string line; std::getline(earlier, line);) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (plain_name(line)) names_.insert(line);
+  {
+    // Closed before the record is written anew: an open file cannot be
+    // deleted on Windows.
+    std::ifstream earlier;
+    if (is_plain_file(record)) earlier.open(record, std::ios::binary);
+    for (std::string line; std::getline(earlier, line);) {
+      if (!line.empty() && line.back() == '\r') line.pop_back();
+      if (plain_name(line)) names_.insert(line);
+    }
   }
   record_ = record;
   return names_.empty() ? std::error_code() : write_anew();
@@ -44,7 +48,7 @@ std::error_code MadeFiles::write_anew() {
   std::error_code ec;
   if (fs::exists(fs::symlink_status(*record_, ec))) {
     if (!is_plain_file(*record_)) return std::make_error_code(std::errc::file_exists);
-    fs::remove(*record_, ec);
+    if (!fs::remove(*record_, ec) && ec) return ec;
   }
   if ((ec = create_new_file(*record_))) return ec;
   errno = 0;

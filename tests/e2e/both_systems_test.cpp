@@ -36,7 +36,7 @@ void seed_odd_names(const TempFolder& folder) {
 void seed_leftovers(const TempFolder& folder) {
   folder.write("txt_in/one.txt", "first text file\r\n");
   folder.write("txt_in/two.txt", "second text file with more words\r\n");
-  folder.write("HTM_OUT/Page_01.HTM", "old page\r\n");
+  folder.write("htm_out/Page_01.HTM", "old page\r\n");
   folder.write("Old_List.TXT", "old list\r\n");
   folder.write("htm_in/stale.htm", "stale\r\n");
   folder.write("Wrd_24/wrd_24_9.txt", "stale\r\n");
