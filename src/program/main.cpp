@@ -46,6 +46,7 @@ int run_with(const Options& options, const std::string& program_path) {
   Run run;
   run.program_path = program_path;
   run.group_size = options.group_size;
+  run.escape_markup = options.escape_markup;
   try {
     check_started_from_own_folder(run, folder);
     auto lock = hold_program_folder(run, folder);

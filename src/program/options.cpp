@@ -37,6 +37,8 @@ bool apply_flag(Options& options, const std::string& name) {
     options.yes = true;
   } else if (name == "-v" || name == "--verbose") {
     options.verbose = true;
+  } else if (name == "--escape-markup") {
+    options.escape_markup = true;
   } else {
     return false;
   }
@@ -83,6 +85,8 @@ std::string usage_text(const std::string& program_path) {
          "      --address ADDR  narrow the searches also to ADDR, without the prompt\n"
          "      --group-size N  N pages per group, N >= 2 (keeps i_G.htm, s_G.htm small)\n"
          "  -v, --verbose       show every interpreter command and its messages on stderr\n"
+         "      --escape-markup show the texts' &, < and > as written: no markup of a text\n"
+         "                      is live HTML (use it for texts you did not write)\n"
          "\n"
          "Exit status: 0 built or ended by choice, 1 error, 2 bad option,\n"
          "130 interrupted (Ctrl-C), 143 terminated.\n";

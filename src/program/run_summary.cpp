@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "staging/input_conversion.h"
+
 namespace {
 
 std::string one_decimal(double value) {
@@ -33,7 +35,7 @@ std::vector<std::string> run_summary(const Run& run, const ProgramFolder& folder
                                      double elapsed_seconds) {
   const std::filesystem::path output_folder =
       folder.resolve("htm_out").value_or(folder.root() / "htm_out");
-  return {
+  std::vector<std::string> lines{
       labelled("pages:", std::to_string(run.page_count)),
       labelled("words indexed:", std::to_string(run.word_count)),
       labelled("distinct words:", std::to_string(run.distinct_word_count)),
@@ -41,6 +43,10 @@ std::vector<std::string> run_summary(const Run& run, const ProgramFolder& folder
       labelled("size of htm_out:", size_text(folder_size(folder, output_folder))),
       labelled("indexing time:", one_decimal(elapsed_seconds) + " s"),
       labelled("open:", host_text(output_folder / "index.htm")),
-      "",
   };
+  for (const std::string& input : run.not_utf8_inputs) {
+    lines.push_back(std::string(not_utf8_notice) + input);
+  }
+  lines.emplace_back();
+  return lines;
 }

@@ -4,7 +4,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <string>
+#include <vector>
 
 struct Run {
   // Start-up: names and the search site read from the program's file name.
@@ -18,6 +20,13 @@ struct Run {
   int input_count = 0;
   // Options: pages per group (--group-size); 0 takes `input_count`.
   int group_size = 0;
+  // Options: the texts' "&", "<" and ">" shown as written (--escape-markup).
+  bool escape_markup = false;
+
+  // Input copies: the input name of every work file renamed from it.
+  std::map<std::string, std::string> input_names;
+  // Conversion: the inputs that are not valid UTF-8, indexed as their bytes.
+  std::vector<std::string> not_utf8_inputs;
 
   // Targeted-search prompt: the typed address, possibly empty.
   std::string target_address;

@@ -34,9 +34,19 @@ void rename_directly(ProgramFolder& folder, const Rename& rename) {
   (void)folder.rename(*work_folder / host_path(rename.from), *work_folder / host_path(rename.to));
 }
 
-void renaming_pass(Shell& shell) {
+// Notes the input name behind the work name `rename.to`. A rename that
+// failed is planned again from the input name by the next pass.
+void note_input_name(Run& run, const Rename& rename) {
+  auto earlier = run.input_names.find(rename.from);
+  std::string input = earlier == run.input_names.end() ? rename.from : earlier->second;
+  if (earlier != run.input_names.end()) run.input_names.erase(earlier);
+  run.input_names[rename.to] = std::move(input);
+}
+
+void renaming_pass(Run& run, Shell& shell) {
   shell.run_command(list_work_files_line);
   for (const Rename& rename : plan_work_names(read_lines(shell.folder(), work_files_list))) {
+    note_input_name(run, rename);
     if (needs_direct_rename(rename)) {
       rename_directly(shell.folder(), rename);
     } else {
@@ -51,6 +61,6 @@ void copy_inputs_to_work_names(Run& run, Shell& shell) {
   run.page_pad = page_pad_for_count(run.input_count, run.page_pad);
   shell.run_command(copy_inputs_line);
   // The second pass retries a copy whose rename the first one could not make.
-  renaming_pass(shell);
-  renaming_pass(shell);
+  renaming_pass(run, shell);
+  renaming_pass(run, shell);
 }

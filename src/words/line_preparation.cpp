@@ -10,9 +10,15 @@ bool is_pre_line(std::string_view trimmed) {
   return contains(trimmed, "<pre>") || trimmed == "</pre>";
 }
 
+// A tab becomes a blank, so that it still parts words; every other byte
+// below 16 goes.
 void append_without_control_bytes(std::string& out, std::string_view text) {
   for (char c : text) {
-    if (static_cast<unsigned char>(c) >= 16) out += c;
+    if (c == '\t') {
+      out += ' ';
+    } else if (static_cast<unsigned char>(c) >= 16) {
+      out += c;
+    }
   }
 }
 }  // namespace
