@@ -64,12 +64,12 @@ struct WholeRun {
 
 // Lines of words drawn from a fixed seed: a few hundred distinct words in
 // several cases and with punctuation, so that words meet on one line.
-std::string generated_text(std::uint64_t seed, int lines) {
+std::string generated_text(std::uint64_t seed, int lines, int words_per_line = 9) {
   const char* const stems[] = {"alpha", "Beta", "gamma", "DELTA", "echo", "fox", "golf", "hotel"};
   const char* const ends[] = {"", ",", ".", "s", "!", "ing", "'", ""};
   std::string text;
   for (int line = 0; line < lines; ++line) {
-    for (int word = 0; word < 9; ++word) {
+    for (int word = 0; word < words_per_line; ++word) {
       seed = seed * 6364136223846793005ULL + 1442695040888963407ULL;
       text += stems[(seed >> 33) % 8];
       text += std::to_string((seed >> 40) % 40);
@@ -93,6 +93,18 @@ TEST(WholeRunTest, SpilledOccurrencesGiveTheSameRunAsHeldOnes) {
   EXPECT_TRUE(held.output() == spilled.output());
   EXPECT_EQ(held.console, spilled.console);
   EXPECT_EQ(held.temp.tree(), spilled.temp.tree());
+}
+
+// A small budget numbers every line of more than a few records as it
+// streams past, from the counts of its words; a large one holds each line.
+TEST(WholeRunTest, LongLinesNumberedAsTheyComeGiveTheSameRunAsHeldOnes) {
+  std::map<std::string, std::string> inputs = {{"one.txt", generated_text(4, 30, 400)},
+                                               {"two.txt", generated_text(5, 40, 12)}};
+  WholeRun held(inputs, std::size_t{16} << 20);
+  WholeRun streamed(inputs, 1024);
+  ASSERT_TRUE(held.built());
+  EXPECT_TRUE(held.output() == streamed.output());
+  EXPECT_EQ(held.console, streamed.console);
 }
 
 TEST(WholeRunTest, ALineOfMoreThanAMillionBytesGivesAProportionatePage) {
