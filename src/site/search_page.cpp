@@ -10,6 +10,7 @@
 #include "files/record_file.h"
 #include "files/text.h"
 #include "html/highlight.h"
+#include "site/search_body_line.h"
 #include "site/search_phrase.h"
 #include "site/site_blocks.h"
 #include "site/web_search_link.h"
@@ -47,8 +48,12 @@ class OccurrenceNames {
 
 class SearchPageWriter {
  public:
-  SearchPageWriter(const Run& run, LineWriter& out, SplitMix64& random, int group)
-      : out_(out), random_(random), group_(std::to_string(group)) {
+  SearchPageWriter(const Run& run, const WordLists& lists, LineWriter& out, SplitMix64& random,
+                   int group)
+      : out_(out),
+        random_(random),
+        group_(std::to_string(group)),
+        body_(lists.folder(), lists.search_line()) {
     for (const std::string* address : {&run.target_address, &run.site_address}) {
       if (!address->empty()) addresses_.push_back({*address, link_text(*address)});
     }
@@ -61,7 +66,7 @@ class SearchPageWriter {
  private:
   // The body line is built in place: it takes a few parts per word.
   void add_to_body(std::initializer_list<std::string_view> parts) {
-    for (std::string_view part : parts) body_ += part;
+    for (std::string_view part : parts) body_.append(part);
   }
   void add_span_open(const Occurrence& record) {
     add_to_body({"<span id=\"", record.id, "_", record.number, "\">"});
@@ -84,7 +89,7 @@ class SearchPageWriter {
   const std::string group_;
   // The typed address and the site address, where given, in that order.
   std::vector<Address> addresses_;
-  std::string body_;
+  SearchBodyLine body_;
   // Whether a word of the body line holds "</html>": the markup around the
   // words cannot form it, so the words tell for the whole line.
   bool body_holds_html_end_ = false;
@@ -98,7 +103,7 @@ class SearchPageWriter {
 void SearchPageWriter::add(const Occurrence& record) {
   if (!line_) line_ = record.line;
   if (record.line == *line_) {
-    body_ += ' ';
+    body_.append(" ");
     add_span_open(record);
     add_linked_word(record);
     append_word(record.word);
@@ -133,7 +138,7 @@ void SearchPageWriter::append_word(std::string_view word) {
 // last record): its body line, then its footer.
 void SearchPageWriter::end_line(const Occurrence& next) {
   if (!footer_id_) footer_id_ = std::string(next.id);
-  if (!body_holds_html_end_) out_.write_parts({body_, "<br>"});
+  if (!body_holds_html_end_) body_.write(out_, "<br>");
   write_footer(next.page);
 }
 
@@ -159,7 +164,7 @@ void write_search_page(const Run& run, const WordLists& lists, SplitMix64& rando
   LineWriter out(lists.folder(), search_page_name(group));
   write_page_head(out, run, search_title);
   write_highlight_script(out, HighlightStyle{run.font_color, run.font_size, run.find_word});
-  SearchPageWriter page(run, out, random, group);
+  SearchPageWriter page(run, lists, out, random, group);
   OccurrenceNames names(lists.catalog);
   PageOrderRecord last;
   bool any = false;
