@@ -18,5 +18,4 @@ class LinePreparer {
 
  private:
   bool table_mode_ = false;
-  std::string lowered_;
 };
