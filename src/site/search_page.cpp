@@ -10,7 +10,7 @@
 #include "files/record_file.h"
 #include "files/text.h"
 #include "html/highlight.h"
-#include "site/search_body_line.h"
+#include "site/long_text.h"
 #include "site/search_phrase.h"
 #include "site/site_blocks.h"
 #include "site/web_search_link.h"
@@ -53,7 +53,8 @@ class SearchPageWriter {
       : out_(out),
         random_(random),
         group_(std::to_string(group)),
-        body_(lists.folder(), lists.search_line()) {
+        body_(lists.folder(), lists.search_line()),
+        phrase_(lists.folder(), lists.search_phrase()) {
     for (const std::string* address : {&run.target_address, &run.site_address}) {
       if (!address->empty()) addresses_.push_back({*address, link_text(*address)});
     }
@@ -76,6 +77,8 @@ class SearchPageWriter {
     add_to_body({"<a href=\"i_", group_, ".htm#", record.id, "\">", record.word, "</a></span>"});
   }
   void append_word(std::string_view word);
+  // The search phrase of the line, drawn from its words.
+  std::string line_phrase();
   void end_line(const Occurrence& next);
   void write_footer(std::string_view page);
 
@@ -89,11 +92,12 @@ class SearchPageWriter {
   const std::string group_;
   // The typed address and the site address, where given, in that order.
   std::vector<Address> addresses_;
-  SearchBodyLine body_;
+  LongText body_;
   // Whether a word of the body line holds "</html>": the markup around the
   // words cannot form it, so the words tell for the whole line.
   bool body_holds_html_end_ = false;
-  std::string phrase_;
+  // The line's words, each followed by a blank.
+  LongText phrase_;
   std::size_t word_count_ = 0;
   std::size_t short_length_ = 0;
   std::optional<std::string> footer_id_;
@@ -129,21 +133,28 @@ void SearchPageWriter::finish(const Occurrence& last) {
 void SearchPageWriter::append_word(std::string_view word) {
   body_holds_html_end_ = body_holds_html_end_ || contains_ignoring_case(word, "</html>");
   short_length_ = phrase_.size();
-  phrase_ += trim_blanks(word);
-  phrase_ += ' ';
+  phrase_.append(trim_blanks(word));
+  phrase_.append(" ");
   ++word_count_;
+}
+
+std::string SearchPageWriter::line_phrase() {
+  if (!phrase_.spilled()) return search_phrase(phrase_.held(), word_count_, short_length_, random_);
+  std::ifstream in;
+  phrase_.open(in);
+  return search_phrase(in, phrase_.size(), word_count_, short_length_, random_);
 }
 
 // Ends the current text line at the record `next` that follows it (or at the
 // last record): its body line, then its footer.
 void SearchPageWriter::end_line(const Occurrence& next) {
   if (!footer_id_) footer_id_ = std::string(next.id);
-  if (!body_holds_html_end_) body_.write(out_, "<br>");
+  if (!body_holds_html_end_) body_.write_line(out_, "<br>");
   write_footer(next.page);
 }
 
 void SearchPageWriter::write_footer(std::string_view page) {
-  const std::string phrase = search_phrase(phrase_, word_count_, short_length_, random_);
+  const std::string phrase = line_phrase();
   const std::string& id = *footer_id_;
   out_.write_parts({"<a href=\"i_", group_, ".htm#", id, "\">i_", group_, "</a>"});
   out_.write_parts({"&nbsp <a href=\"index.htm#", id, "\">index</a>"});
