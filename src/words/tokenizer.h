@@ -63,7 +63,6 @@ class Tokenizer {
   BlockFlags script_;
   BlockFlags style_;
   bool tag_open_ = false;
-  std::string lowered_;
   std::vector<Span> spans_;
   Word word_;
 };
