@@ -39,17 +39,6 @@ bool contains_ignoring_case(std::string_view text, std::string_view lower_part) 
          text.end();
 }
 
-std::size_t find_ignoring_case(std::string_view text, std::string_view lower_part,
-                               std::size_t from) {
-  for (std::size_t i = from; i + lower_part.size() <= text.size(); ++i) {
-    if (lower_ascii(text[i]) != lower_part[0]) continue;
-    std::size_t k = 1;
-    while (k < lower_part.size() && lower_ascii(text[i + k]) == lower_part[k]) ++k;
-    if (k == lower_part.size()) return i;
-  }
-  return std::string_view::npos;
-}
-
 bool starts_with(std::string_view text, std::string_view prefix) {
   return text.substr(0, prefix.size()) == prefix;
 }

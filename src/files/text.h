@@ -26,10 +26,6 @@ inline bool contains(std::string_view text, std::string_view part) {
 
 // Substring test that ignores ASCII letter case; `lower_part` is lower case.
 bool contains_ignoring_case(std::string_view text, std::string_view lower_part);
-// The position of the first `lower_part` in `text` from `from` on, ASCII
-// letter case ignored, or npos; `lower_part` is lower case and not empty.
-std::size_t find_ignoring_case(std::string_view text, std::string_view lower_part,
-                               std::size_t from = 0);
 
 bool starts_with(std::string_view text, std::string_view prefix);
 bool ends_with(std::string_view text, std::string_view suffix);

@@ -16,10 +16,6 @@ TEST(Text, LowerCasingChangesAsciiLettersOnly) {
   EXPECT_TRUE(contains_ignoring_case("x", ""));
   EXPECT_FALSE(contains_ignoring_case("</htm", "</html>"));
   EXPECT_FALSE(contains_ignoring_case("<\xC3\x9C>", "<\xC3\xBC>"));  // only ASCII letters fold
-  EXPECT_EQ(find_ignoring_case("a HREF= b href=", "href="), 2u);
-  EXPECT_EQ(find_ignoring_case("a HREF= b href=", "href=", 3), 10u);
-  EXPECT_EQ(find_ignoring_case("hhRef", "href"), 1u);
-  EXPECT_EQ(find_ignoring_case("hre", "href"), std::string_view::npos);
 }
 
 TEST(Text, NumbersAndFields) {

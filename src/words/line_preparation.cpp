@@ -29,8 +29,11 @@ bool LinePreparer::prepare(std::string_view line, std::string& out) {
   std::string_view trimmed = ltrim_blanks(kept);
   if (is_pre_line(trimmed)) return false;
 
-  if (contains_ignoring_case(trimmed, "<table ")) table_mode_ = true;
-  if (contains_ignoring_case(trimmed, "</table")) table_mode_ = false;
+  // Both tags begin with "<": most lines hold none and need no closer look.
+  if (contains(trimmed, "<")) {
+    if (contains_ignoring_case(trimmed, "<table ")) table_mode_ = true;
+    if (contains_ignoring_case(trimmed, "</table")) table_mode_ = false;
+  }
   if (table_mode_) {
     out.assign(kept);
     return true;

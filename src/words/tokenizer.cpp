@@ -16,10 +16,9 @@ bool after_open_bracket(std::string_view text, std::size_t at) {
   return at > 0 && text[at - 1] == '<';
 }
 
-// Whether the first occurrence of `name` in `text` (in any letter case when
-// `any_case`) stands right after a "<".
-bool tag_name_first(std::string_view text, std::string_view name, bool any_case) {
-  std::size_t at = any_case ? find_ignoring_case(text, name) : text.find(name);
+// Whether the first occurrence of `name` in `text` stands right after a "<".
+bool tag_name_first(std::string_view text, std::string_view name) {
+  std::size_t at = text.find(name);
   return at != npos && after_open_bracket(text, at);
 }
 
@@ -76,10 +75,12 @@ void Tokenizer::start_page() {
 }
 
 bool Tokenizer::cut_line(std::string_view line, WordSink& words) {
+  lowered_.assign(line);
+  for (char& c : lowered_) c = lower_ascii(c);
   if (skipped_as_block(line)) return false;
   std::size_t href_at = 0;
   if (skipped_as_link(line, href_at)) return false;
-  std::size_t look_at = find_ignoring_case(line, "look_at:");
+  std::size_t look_at = lowered_.find("look_at:");
   if (look_at != npos && look_at + 1 < href_at) return false;
   if (!build_spans(line)) return false;
   scan(line, words);
@@ -89,14 +90,12 @@ bool Tokenizer::cut_line(std::string_view line, WordSink& words) {
 namespace {
 // Advances the flags of one kind of block over a line and tells whether the
 // line belongs to the block: every line from the opening one through the
-// closing one does. The tag names match in any letter case when `any_case`.
+// closing one does.
 template <typename Flags>
 bool in_block(Flags& flags, std::string_view text, std::string_view name, std::string_view closing,
-              bool may_open, bool any_case) {
-  if (!flags.open && !flags.closed && may_open && tag_name_first(text, name, any_case)) {
-    flags.open = true;
-  }
-  if (flags.open && !flags.closed && tag_name_first(text, closing, any_case)) flags.closed = true;
+              bool may_open) {
+  if (!flags.open && !flags.closed && may_open && tag_name_first(text, name)) flags.open = true;
+  if (flags.open && !flags.closed && tag_name_first(text, closing)) flags.closed = true;
   if (!flags.open) return false;
   if (flags.closed) flags = {};
   return true;
@@ -104,18 +103,18 @@ bool in_block(Flags& flags, std::string_view text, std::string_view name, std::s
 }  // namespace
 
 bool Tokenizer::skipped_as_block(std::string_view line) {
-  if (in_block(script_, line, "script", "/script", true, false)) return true;
+  if (in_block(script_, line, "script", "/script", true)) return true;
   // A style attribute ("style=") never opens a block; the tag name matches in any case.
-  return in_block(style_, line, "style", "/style", !contains(line, "style="), true);
+  return in_block(style_, lowered_, "style", "/style", !contains(line, "style="));
 }
 
 // Reads the number at the second character of the link target; `href_at`
 // gets the 1-based position of the link attribute, 0 when there is none.
 bool Tokenizer::skipped_as_link(std::string_view line, std::size_t& href_at) const {
   std::size_t offset = 7;
-  std::size_t at = find_ignoring_case(line, "href=");
+  std::size_t at = lowered_.find("href=");
   if (at == npos) {
-    at = find_ignoring_case(line, "href =");
+    at = lowered_.find("href =");
     offset = 8;
   }
   if (at == npos) return false;
@@ -225,7 +224,7 @@ class LineScan {
 // Visits every position outside the spans (a span's "<" and ">" included)
 // and jumps over their insides.
 void Tokenizer::scan(std::string_view line, WordSink& words) {
-  std::size_t first_href = find_ignoring_case(line, "href=");
+  std::size_t first_href = lowered_.find("href=");
   std::size_t href_at = first_href == npos ? npos : first_href + 1;
   LineScan scan(line, word_, words);
   std::size_t n = line.size();

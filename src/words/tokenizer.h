@@ -63,6 +63,7 @@ class Tokenizer {
   BlockFlags script_;
   BlockFlags style_;
   bool tag_open_ = false;
+  std::string lowered_;
   std::vector<Span> spans_;
   Word word_;
 };
