@@ -4,6 +4,7 @@
 #include "program/run_sequence.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -105,6 +106,29 @@ TEST(WholeRunTest, LongLinesNumberedAsTheyComeGiveTheSameRunAsHeldOnes) {
   ASSERT_TRUE(held.built());
   EXPECT_TRUE(held.output() == streamed.output());
   EXPECT_EQ(held.console, streamed.console);
+}
+
+long peak_memory_kb() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_maxrss;
+}
+
+// One line of 16 MB: nothing of the run may hold the line's words, their
+// records or its rendered forms in memory, only a few copies of its text.
+TEST(WholeRunTest, ALongLineIsIndexedInBoundedMemory) {
+  const long line_mb = 16;
+  std::map<std::string, std::string> inputs;
+  std::string& line = inputs["long.txt"];
+  line.reserve(static_cast<std::size_t>(line_mb) * 1'000'000 + 16);
+  for (int word = 0; line.size() < line.capacity() - 16; ++word) {
+    line += "word" + std::to_string(word % 9000) + " ";
+  }
+  line += "\n";
+  long before = peak_memory_kb();
+  WholeRun run(inputs, ::Run().occurrence_budget);
+  ASSERT_TRUE(run.built());
+  EXPECT_LT(peak_memory_kb() - before, (64 + 3 * line_mb) * 1024);
 }
 
 TEST(WholeRunTest, ALineOfMoreThanAMillionBytesGivesAProportionatePage) {
