@@ -1,6 +1,7 @@
 // Whole runs in-process: the occurrences spilled to disk give the same run as
-// those held in memory, and a line longer than a million bytes gives a page
-// in proportion to it.
+// those held in memory, long lines numbered as they stream past the same as
+// lines held whole, a long line is indexed in bounded memory, and a line
+// longer than a million bytes gives a page in proportion to it.
 #include "program/run_sequence.h"
 
 #include <gtest/gtest.h>
