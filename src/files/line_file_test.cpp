@@ -52,7 +52,8 @@ TEST_F(LineFileTest, LongLinesAreReadWhole) {
     largest_capacity = std::max(largest_capacity, line.capacity());
     lines.push_back(line);
   }
-  EXPECT_TRUE(lines == (std::vector<std::string>{"a", long_line, other, long_line, "", "z", other}));
+  EXPECT_TRUE(lines ==
+              (std::vector<std::string>{"a", long_line, other, long_line, "", "z", other}));
   EXPECT_LT(largest_capacity, long_line.size() * 5 / 4);  // sized once, not doubled
 }
 

@@ -98,10 +98,17 @@ void escape_markup(std::string& text, std::string& scratch) {
   scratch.clear();
   for (char c : text) {
     switch (c) {
-      case '&': scratch += "&amp;"; break;
-      case '<': scratch += "&lt;"; break;
-      case '>': scratch += "&gt;"; break;
-      default: scratch += c;
+      case '&':
+        scratch += "&amp;";
+        break;
+      case '<':
+        scratch += "&lt;";
+        break;
+      case '>':
+        scratch += "&gt;";
+        break;
+      default:
+        scratch += c;
     }
   }
   text.swap(scratch);

@@ -77,7 +77,7 @@ TEST(ConvertedPage, MissingTextGivesTheFrameAlone) {
 TEST(ConvertedPage, MarksAndUtf16AreReadAsText) {
   EXPECT_EQ(converted("\xEF\xBB\xBFmark10 x\r\n"), page_head + "mark10 x\r\n" + page_foot);
   EXPECT_EQ(converted("\xFF\xFE\xFC\0b\0e\0r\0 \0 \0\r\0\n\0z\0"s),
-            page_head + "\xC3\xBC" "ber\r\nz\r\n" + page_foot);
+            page_head + "\xC3\xBC" + "ber\r\nz\r\n" + page_foot);
 }
 
 TEST(ConvertedPage, EscapedMarkupShowsTheTextAsWritten) {
@@ -86,8 +86,8 @@ TEST(ConvertedPage, EscapedMarkupShowsTheTextAsWritten) {
             page_head +
                 "&lt;script&gt;alert(1)&lt;/script&gt;\r\n&lt;pre&gt;\r\nA &amp; B &gt; C\r\n" +
                 page_foot);
-  EXPECT_EQ(converted(text), page_head + "<script>alert(1)</script>\r\n<pre>\r\nA & B > C\r\n" +
-                                 page_foot);
+  EXPECT_EQ(converted(text),
+            page_head + "<script>alert(1)</script>\r\n<pre>\r\nA & B > C\r\n" + page_foot);
 }
 
 TEST(ConvertedPage, TellsWhetherTheTextIsUtf8) {

@@ -58,8 +58,7 @@ TEST(InputConversion, InputsNotInUtf8AreNamed) {
                        "not valid UTF-8, shown as bytes: latin1.txt"};
   EXPECT_EQ(f.run.not_utf8_inputs, (Lines{"Caf\xC3\xA9 notes.txt", "latin1.txt"}));
   const Lines& console = f.console.lines();
-  EXPECT_EQ(Lines(console.begin() + 4, console.begin() + 7),
-            (Lines{named[0], named[1], ""}));
+  EXPECT_EQ(Lines(console.begin() + 4, console.begin() + 7), (Lines{named[0], named[1], ""}));
   EXPECT_EQ(f.read("htm_wrk/latin1.htm"), page("htm_wrk\\latin1.htm", "\xE0 la\r\n"));
 }
 

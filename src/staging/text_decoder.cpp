@@ -51,7 +51,8 @@ void TextDecoder::decide(std::string& out) {
   encoding_ = head_ == utf16_le_mark   ? Encoding::utf16_le
               : head_ == utf16_be_mark ? Encoding::utf16_be
                                        : Encoding::bytes;
-  if (encoding_ == Encoding::bytes && head_ != utf8_mark) pass_bytes(head_.data(), head_.size(), out);
+  if (encoding_ == Encoding::bytes && head_ != utf8_mark)
+    pass_bytes(head_.data(), head_.size(), out);
   head_.clear();
 }
 

@@ -7,7 +7,8 @@ void LineCounts::add(const FoundWord& found) {
   page_ = found.page;
   line_ = found.line;
   ++records_;
-  if (found.word >= counts_.size()) counts_.resize(std::max<std::size_t>(found.word + 1, counts_.size() * 2));
+  if (found.word >= counts_.size())
+    counts_.resize(std::max<std::size_t>(found.word + 1, counts_.size() * 2));
   if (counts_[found.word]++ == 0) on_line_.push_back(found.word);
 }
 

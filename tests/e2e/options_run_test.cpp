@@ -138,7 +138,8 @@ TEST(Options, EscapeMarkupShowsTheTextsAsWritten) {
     folder.write("txt_in/web.txt", web);
     std::vector<std::string> arguments = {"--yes"};
     if (escaped) arguments.push_back("--escape-markup");
-    ProgramRun run = run_program_with(folder, program_name, "", arguments, ProgramUnderTest::built());
+    ProgramRun run =
+        run_program_with(folder, program_name, "", arguments, ProgramUnderTest::built());
     ASSERT_EQ(run.exit_status, 0) << escaped;
     const std::string page = folder.read("htm_out/page_03.htm");
     auto indexed = [&](const std::string& word) { return holds(page, ";\">" + word + "</span>"); };
