@@ -2,13 +2,22 @@
 // reading and the terminal's settings are in the twins of this file.
 #include "console/terminal_console.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <iostream>
 #include <string>
 
+// Output that cannot be written (a full disk, a closed pipe or file) ends the
+// run at the first failure; whatever is written after it, while the run
+// unwinds, is dropped.
 void TerminalConsole::write(std::string_view text) {
-  std::fwrite(text.data(), 1, text.size(), stdout);
-  std::fflush(stdout);
+  if (output_failed_) return;
+  errno = 0;
+  bool written = std::fwrite(text.data(), 1, text.size(), stdout) == text.size();
+  if (std::fflush(stdout) == 0 && written) return;
+  output_failed_ = true;
+  stop_run_failed(std::string("Cannot write standard output: ") + std::strerror(errno));
 }
 
 KeyPress TerminalConsole::read_key() {

@@ -12,6 +12,7 @@ class TerminalConsole : public Console {
   TerminalConsole();
   ~TerminalConsole() override;
 
+  // Ends the run (StopRun, status 1) when standard output cannot be written.
   void write(std::string_view text) override;
   KeyPress read_key() override;
   std::optional<std::string> read_line() override;
@@ -30,4 +31,5 @@ class TerminalConsole : public Console {
 
   std::unique_ptr<Keyboard> keyboard_;
   bool output_is_terminal_ = false;
+  bool output_failed_ = false;
 };

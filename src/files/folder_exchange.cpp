@@ -12,8 +12,14 @@ std::error_code exchange_by_renames(const fs::path& a, const fs::path& b) {
   fs::path aside = aside_name(a);
   std::error_code ec;
   fs::rename(a, aside, ec);
-  if (!ec) fs::rename(b, a, ec);
-  if (!ec) fs::rename(aside, b, ec);
+  if (ec) return ec;
+  fs::rename(b, a, ec);
+  if (ec) {
+    std::error_code undo;
+    fs::rename(aside, a, undo);
+    return ec;
+  }
+  fs::rename(aside, b, ec);
   return ec;
 }
 

@@ -11,11 +11,16 @@
 std::error_code exchange_folders(const std::filesystem::path& a, const std::filesystem::path& b);
 
 // The exchange in three renames through aside_name(a), for systems and disks
-// without a one-step exchange.
+// without a one-step exchange. When the second rename fails, the first is
+// undone: both folders keep their names.
 std::error_code exchange_by_renames(const std::filesystem::path& a, const std::filesystem::path& b);
 
 // Where the three renames keep `a` meanwhile: `a` + "~".
 std::filesystem::path aside_name(const std::filesystem::path& a);
+
+// Whether the entries of the folder can be removed (the system allows
+// deleting them); an error with the system's reason when not.
+std::error_code folder_contents_removable(const std::filesystem::path& folder);
 
 // After a run stopped within the three renames: `b` is given the folder set
 // aside when it has none, else what was set aside is removed.

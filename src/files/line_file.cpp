@@ -96,11 +96,13 @@ LineWriter::~LineWriter() { close(); }
 void LineWriter::write(std::string_view line) {
   append(line);
   append("\r\n");
+  ++lines_written_;
 }
 
 void LineWriter::write_parts(std::initializer_list<std::string_view> parts) {
   for (std::string_view part : parts) append(part);
   append("\r\n");
+  ++lines_written_;
 }
 
 void LineWriter::write_raw(std::string_view bytes) { append(bytes); }

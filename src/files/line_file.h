@@ -61,6 +61,8 @@ class LineWriter {
   void write_raw(std::string_view bytes);
   void close();
   bool is_open() const { return file_.is_open(); }
+  // The lines ended so far (by `write` and `write_parts`).
+  std::size_t lines_written() const { return lines_written_; }
   // The first failure of opening, writing or closing the file, else ok.
   const FileResult& result() const { return file_.result(); }
 
@@ -72,6 +74,7 @@ class LineWriter {
   // Bytes not yet handed to the file: the first `filled_` of `buffer_`.
   std::unique_ptr<char[]> buffer_;
   std::size_t filled_ = 0;
+  std::size_t lines_written_ = 0;
 };
 
 // All lines of a line file; for small listing files only.

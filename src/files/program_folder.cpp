@@ -6,6 +6,7 @@
 
 #include "files/file_identity.h"
 #include "files/folder_exchange.h"
+#include "files/new_file.h"
 #include "files/text.h"
 
 namespace fs = std::filesystem;
@@ -174,6 +175,7 @@ std::vector<FolderEntry> ProgramFolder::list(
     if (wanted && !wanted(entry.name)) continue;
     std::error_code entry_ec;
     entry.is_folder = it->is_directory(entry_ec);
+    entry.is_link = it->is_symlink(entry_ec);
     if (!entry.is_folder) entry.size = it->file_size(entry_ec);
     entry.modified = it->last_write_time(entry_ec);
     entries.push_back(std::move(entry));
@@ -187,6 +189,11 @@ std::vector<FolderEntry> ProgramFolder::list(
 bool ProgramFolder::is_file(const fs::path& host) const {
   std::error_code ec;
   return fs::is_regular_file(host, ec);
+}
+
+bool ProgramFolder::is_link(const fs::path& host) {
+  std::error_code ec;
+  return fs::is_symlink(fs::symlink_status(host, ec));
 }
 
 bool ProgramFolder::is_folder(const fs::path& host) const {
@@ -224,6 +231,24 @@ FileResult ProgramFolder::note(const FileResult& result, std::string_view action
   return result;
 }
 
+FileResult ProgramFolder::keep_record_of_made_files(std::string_view record_name) {
+  made_record_ = root_ / host_path(record_name);
+  return note(FileResult::from(made_.keep_on_disk(made_record_)), "write", made_record_);
+}
+
+bool ProgramFolder::made_here(const fs::path& host) const {
+  return host.parent_path() == root_ && made_.holds(host_text(host.filename()));
+}
+
+FileResult ProgramFolder::record_made(const fs::path& host) {
+  if (host.parent_path() != root_) return FileResult::done();
+  return note(FileResult::from(made_.add(host_text(host.filename()))), "write", made_record_);
+}
+
+void ProgramFolder::forget_made(const fs::path& host) {
+  if (host.parent_path() == root_) made_.drop(host_text(host.filename()));
+}
+
 std::optional<std::string> ProgramFolder::failure() const {
   std::lock_guard<std::mutex> lock(failure_mutex_);
   return failure_;
@@ -237,11 +262,22 @@ FileResult ProgramFolder::open_for_reading(const fs::path& host, std::ifstream& 
   return note(FileResult::from_last_error(), "read", host);
 }
 
+// A link is never written through: it is not the program's, and it may
+// lead out of the folder. A file that is not there is made new, so that no
+// link planted meanwhile is opened in its place.
 FileResult ProgramFolder::open_for_writing(const fs::path& host, std::ofstream& stream,
                                            bool append) {
+  if (is_link(host)) return note(FileResult::failure("It is a link"), "write", host);
   FileResult detached = detach(host, append);
   if (!detached.ok()) return note(detached, "write", host);
+  FileResult recorded = record_made(host);
+  if (!recorded.ok()) return recorded;
   if (!append) make_room_for_new_bytes(host);
+  std::error_code ec;
+  if (!fs::exists(fs::symlink_status(host, ec))) {
+    FileResult made = FileResult::from(create_new_file(host));
+    if (!made.ok()) return note(made, "write", host);
+  }
   errno = 0;
   stream.open(host, std::ios::binary | (append ? std::ios::app : std::ios::trunc));
   if (!stream.is_open()) return note(FileResult::from_last_error(), "write", host);
@@ -282,6 +318,7 @@ FileResult ProgramFolder::remove_file(const fs::path& host) {
   fs::remove(host, ec);
   if (ec) return FileResult::from(ec);
   note_removed(host);
+  forget_made(host);
   return FileResult::done();
 }
 
@@ -302,7 +339,20 @@ FileResult ProgramFolder::remove_folder(const fs::path& host) {
   return FileResult::done();
 }
 
+FileResult ProgramFolder::remove_tree(const fs::path& host) {
+  std::error_code ec;
+  if (!fs::is_directory(fs::symlink_status(host, ec))) return FileResult::missing();
+  fs::remove_all(host, ec);
+  {
+    std::lock_guard<std::mutex> lock(indexes_mutex_);
+    indexes_.clear();
+  }
+  return FileResult::from(ec);
+}
+
 FileResult ProgramFolder::rename(const fs::path& from, const fs::path& to) {
+  FileResult recorded = is_folder(from) ? FileResult::done() : record_made(to);
+  if (!recorded.ok()) return recorded;
   std::error_code ec;
   // Between two names of one stored file the system's rename does nothing.
   bool shared = stored_file_names(from).value_or(1) > 1 && same_stored_file(from, to) &&
@@ -313,6 +363,7 @@ FileResult ProgramFolder::rename(const fs::path& from, const fs::path& to) {
     fs::rename(from, to, ec);
   if (ec) return note(FileResult::from(ec), "rename", from);
   note_removed(from);
+  forget_made(from);
   note_added(to);
   return FileResult::done();
 }
@@ -321,23 +372,41 @@ FileResult ProgramFolder::publish_folder(const fs::path& fresh, const fs::path& 
   std::error_code ec;
   fs::file_status status = fs::symlink_status(published, ec);
   if (!fs::exists(status)) return rename(fresh, published);
-  if (!fs::is_directory(status)) {
-    return note(FileResult::failure("It is not a folder"), "replace", published);
+  FileResult replaceable = fs::is_directory(status) ? check_replaceable(published)
+                                                    : FileResult::failure("It is not a folder");
+  if (!replaceable.ok()) {
+    (void)remove_tree(fresh);
+    return note(replaceable, "replace", published);
   }
+  // The folder an exchange may set aside is noted first, unless the name is
+  // taken by an entry that is not the program's: a run stopped within the
+  // exchange leaves it for the next run to finish.
+  const fs::path aside = aside_name(fresh);
+  const bool aside_free = !fs::exists(fs::symlink_status(aside, ec));
+  FileResult recorded = aside_free ? record_made(aside) : FileResult::done();
+  if (!recorded.ok()) return recorded;
   FileResult exchanged = FileResult::from(exchange_folders(fresh, published));
   {
     std::lock_guard<std::mutex> lock(indexes_mutex_);
     indexes_.clear();
   }
-  if (!exchanged.ok()) return note(exchanged, "replace", published);
-  // What is left under the fresh folder's name is the replaced one: a link
-  // in it is removed, never followed.
-  fs::remove_all(fresh, ec);
-  return FileResult::done();
+  const bool set_aside = aside_free && fs::exists(fs::symlink_status(aside, ec));
+  if (aside_free && !set_aside) forget_made(aside);
+  // What is left under the fresh folder's name is the replaced one, or after
+  // an exchange that failed and was undone, the new base: either goes.
+  if (exchanged.ok() || !set_aside) (void)remove_tree(fresh);
+  return exchanged.ok() ? exchanged : note(exchanged, "replace", published);
+}
+
+FileResult ProgramFolder::check_replaceable(const fs::path& published) {
+  return FileResult::from(folder_contents_removable(published));
 }
 
 void ProgramFolder::finish_interrupted_publish(const fs::path& fresh, const fs::path& published) {
+  const fs::path aside = aside_name(fresh);
+  if (!made_here(aside)) return;
   finish_interrupted_exchange(fresh, published);
+  forget_made(aside);
   std::lock_guard<std::mutex> lock(indexes_mutex_);
   indexes_.clear();
 }
@@ -348,6 +417,9 @@ void ProgramFolder::finish_interrupted_publish(const fs::path& fresh, const fs::
 FileResult ProgramFolder::copy_file(const fs::path& from, const fs::path& to) {
   if (!is_file(from)) return FileResult::missing();
   if (is_folder(to)) return note(FileResult::failure("It is a folder"), "write", to);
+  if (is_link(to)) return note(FileResult::failure("It is a link"), "write", to);
+  FileResult recorded = record_made(to);
+  if (!recorded.ok()) return recorded;
   std::error_code ec;
   // Two names of one stored file already read the same bytes; one entry
   // named twice must not be copied onto itself: that would empty it.

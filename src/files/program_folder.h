@@ -33,6 +33,7 @@
 #include <vector>
 
 #include "files/file_result.h"
+#include "files/made_files.h"
 
 // The most bytes one name of a folder entry may hold on the usual file
 // systems; a longer name cannot be made.
@@ -41,6 +42,8 @@ constexpr std::size_t longest_name_bytes = 255;
 struct FolderEntry {
   std::string name;
   bool is_folder = false;
+  // A link (to a file or a folder): what it leads to is not the folder's own.
+  bool is_link = false;
   std::uintmax_t size = 0;
   std::filesystem::file_time_type modified;
 };
@@ -78,7 +81,9 @@ class ProgramFolder {
   bool is_folder(const std::filesystem::path& host) const;
 
   // File operations on host paths (from resolve). Opening a folder or a
-  // missing file for reading is not_found.
+  // missing file for reading is not_found. Writing through a link fails:
+  // open_for_writing and copy_file refuse one, and a file that is not there
+  // is created new.
   virtual FileResult open_for_reading(const std::filesystem::path& host,
                                       std::ifstream& stream) const;
   virtual FileResult open_for_writing(const std::filesystem::path& host, std::ofstream& stream,
@@ -91,6 +96,9 @@ class ProgramFolder {
   virtual FileResult remove_file(const std::filesystem::path& host);
   virtual FileResult make_folder(const std::filesystem::path& host);
   virtual FileResult remove_folder(const std::filesystem::path& host);
+  // Removes a folder with all it holds; a link in it is removed, never
+  // followed. Nothing when there is no such folder.
+  FileResult remove_tree(const std::filesystem::path& host);
   virtual FileResult rename(const std::filesystem::path& from, const std::filesystem::path& to);
   // The copy of a work file shares the source's storage (a hard link) where
   // the disk allows it, else the bytes are copied. Either way the two names
@@ -103,14 +111,30 @@ class ProgramFolder {
 
   // Puts the finished folder `fresh` in the place of the folder `published`
   // in one step where the system can (see exchange_folders), then removes
-  // the folder it replaced; without `published`, renames `fresh`. A file or
-  // link named `published` is not replaced: that fails and changes nothing.
-  virtual FileResult publish_folder(const std::filesystem::path& fresh,
-                                    const std::filesystem::path& published);
+  // the folder it replaced; without `published`, renames `fresh`. When the
+  // replaced folder could not be removed (a read-only folder) or the swap
+  // fails and is undone, `published` stays as it was, `fresh` is removed and
+  // the failure is noted. A file or link named `published` is not replaced
+  // either.
+  FileResult publish_folder(const std::filesystem::path& fresh,
+                            const std::filesystem::path& published);
   // After a run stopped within a publish that took more than one step,
-  // `published` is a whole base again (the old or the new one).
+  // `published` is a whole base again (the old or the new one). Only a
+  // folder set aside by a run (see made_here) is taken for such a step.
   void finish_interrupted_publish(const std::filesystem::path& fresh,
                                   const std::filesystem::path& published);
+
+  // The record of the files made at the top of the folder (see MadeFiles):
+  // every file written, copied or renamed there is noted before it is made.
+  // From this call on the record is also kept in the file `record_name` of
+  // the folder, with the names an earlier run left in it; a failure to keep
+  // it is noted.
+  FileResult keep_record_of_made_files(std::string_view record_name);
+  // Whether `host` is a file at the top of the folder that a run made and
+  // that is still there to delete.
+  bool made_here(const std::filesystem::path& host) const;
+  // Ends the record on disk; see MadeFiles::close.
+  void end_record_of_made_files() { made_.close(); }
 
   // Convenience for phases: the same on command-style paths.
   bool exists(std::string_view path) const;
@@ -130,6 +154,12 @@ class ProgramFolder {
   // reason, e.g. "Cannot write wrd_05.txt: No space left on device".
   std::optional<std::string> failure() const;
 
+ protected:
+  // Whether the files of the folder `published` can be removed once it is
+  // replaced; asked before the swap, so that a folder that would stay
+  // behind is never swapped in the first place.
+  virtual FileResult check_replaceable(const std::filesystem::path& published);
+
  private:
   // Case-insensitive name lookup per folder, kept in step with the changes made
   // here and rebuilt when the folder was changed from outside.
@@ -143,6 +173,8 @@ class ProgramFolder {
   // False when that fails or when `host` is a folder.
   FileResult detach(const std::filesystem::path& host, bool keep_content);
   void make_room_for_new_bytes(const std::filesystem::path& host);
+  // Whether `host` itself is a link (to anything, or to nothing).
+  static bool is_link(const std::filesystem::path& host);
   FileResult copy_bytes(const std::filesystem::path& from, const std::filesystem::path& to);
   bool is_user_input(const std::filesystem::path& host) const;
   bool distinct_entries(const std::filesystem::path& a, const std::filesystem::path& b) const;
@@ -150,6 +182,10 @@ class ProgramFolder {
                                        const std::string& name) const;
   // Called with indexes_mutex_ held.
   NameIndex& fresh_index(const std::filesystem::path& folder) const;
+  // Notes `host` in the record of made files when it lies at the top of
+  // the folder; a failed write of the record is noted as the failure.
+  FileResult record_made(const std::filesystem::path& host);
+  void forget_made(const std::filesystem::path& host);
   void note_added(const std::filesystem::path& host);
   void note_removed(const std::filesystem::path& host);
   std::optional<std::vector<std::string>> components_below_root(std::string_view path) const;
@@ -160,6 +196,8 @@ class ProgramFolder {
   // Guards indexes_; held only while an index is read or changed.
   mutable std::mutex indexes_mutex_;
   mutable std::map<std::filesystem::path, NameIndex> indexes_;
+  MadeFiles made_;
+  std::filesystem::path made_record_;
   mutable std::mutex failure_mutex_;
   mutable std::optional<std::string> failure_;
 };

@@ -2,11 +2,16 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "files/file_identity.h"
 #include "files/folder_lock.h"
+#include "files/line_file.h"
 #include "files/text.h"
 #include "test_support/program_folder_fixture.h"
+#include "test_support/test_text.h"
+
+namespace fs = std::filesystem;
 
 class ProgramFolderTest : public ::testing::Test, public ProgramFolderFixture {};
 
@@ -112,7 +117,6 @@ ino_t stored_file_number(const std::filesystem::path& path) {
 // disks answer with a write to the disk at the close), unless it is
 // read-only: then it stays, for the write to fail or not as the system says.
 TEST_F(ProgramFolderTest, RewritingMakesANewFileButLeavesReadOnlyFilesInPlace) {
-  namespace fs = std::filesystem;
   temp.write("out.list", "old output");
   temp.write("kept.txt", "old");
   const fs::path out = *folder.resolve("out.list");
@@ -158,7 +162,8 @@ TEST(ProgramFolder, PublishingPutsTheFreshFolderInPlaceAndRemovesTheOldOne) {
   EXPECT_EQ(folder.failure(), std::nullopt);
 }
 
-TEST(ProgramFolder, PublishingOverAFileFailsAndChangesNothing) {
+// A publish that cannot happen leaves what is published and no new base.
+TEST(ProgramFolder, PublishingOverAFileFailsKeepsTheFileAndDropsTheNewBase) {
   TempFolder temp;
   ProgramFolder folder(temp.path());
   temp.write("htm_new/a.htm", "new");
@@ -166,30 +171,101 @@ TEST(ProgramFolder, PublishingOverAFileFailsAndChangesNothing) {
   FileResult result = folder.publish_folder(temp.path() / "htm_new", temp.path() / "htm_out");
   EXPECT_EQ(result.kind(), FileResult::Kind::failed);
   EXPECT_EQ(folder.failure(), "Cannot replace htm_out: It is not a folder");
+  EXPECT_EQ(temp.tree(), std::vector<std::string>{"htm_out"});
   EXPECT_EQ(temp.read("htm_out"), "a file of the user's");
-  EXPECT_EQ(temp.read("htm_new/a.htm"), "new");
 }
 
-// The states a publish in three renames can be stopped in, each made whole.
+// Root may delete in any folder, so the read-only folder is a user's test.
+TEST(ProgramFolder, PublishingOverAReadOnlyBaseFailsAndKeepsIt) {
+  if (geteuid() == 0) GTEST_SKIP() << "root ignores a folder's permissions";
+  TempFolder temp;
+  ProgramFolder folder(temp.path());
+  temp.write("htm_new/a.htm", "new");
+  temp.write("htm_out/a.htm", "old");
+  fs::permissions(temp.path() / "htm_out", fs::perms::owner_read | fs::perms::owner_exec);
+  FileResult result = folder.publish_folder(temp.path() / "htm_new", temp.path() / "htm_out");
+  fs::permissions(temp.path() / "htm_out", fs::perms::owner_all);
+  EXPECT_EQ(folder.failure(), "Cannot replace htm_out: Permission denied");
+  EXPECT_EQ(result.kind(), FileResult::Kind::failed);
+  EXPECT_EQ(temp.tree(), (std::vector<std::string>{"htm_out/", "htm_out/a.htm"}));
+  EXPECT_EQ(temp.read("htm_out/a.htm"), "old");
+}
+
+// The states a publish in three renames can be stopped in, each made whole;
+// a folder named like the one set aside that no run recorded is the user's.
 TEST(ProgramFolder, AnInterruptedPublishLeavesAWholeBase) {
   struct Case {
     std::vector<std::pair<const char*, const char*>> files;
+    bool recorded;
     std::vector<std::string> tree_after;
   };
   const Case cases[] = {
       // the fresh base set aside, the old one still published
-      {{{"htm_new~/a.htm", "new"}, {"htm_out/a.htm", "old"}}, {"htm_out/", "htm_out/a.htm"}},
+      {{{"htm_new~/a.htm", "new"}, {"htm_out/a.htm", "old"}}, true, {"htm_out/", "htm_out/a.htm"}},
       // the old base moved off, the fresh one not yet in place
       {{{"htm_new~/a.htm", "new"}, {"htm_new/a.htm", "old"}},
+       true,
        {"htm_new/", "htm_new/a.htm", "htm_out/", "htm_out/a.htm"}},
+      // no publish was stopped: the folder is the user's
+      {{{"htm_new~/a.htm", "mine"}, {"htm_out/a.htm", "old"}},
+       false,
+       {"htm_new~/", "htm_new~/a.htm", "htm_out/", "htm_out/a.htm"}},
   };
   for (const Case& c : cases) {
     TempFolder temp;
     for (const auto& [name, bytes] : c.files) temp.write(name, bytes);
+    if (c.recorded) temp.write("made.list", "htm_new~\r\n");
     ProgramFolder folder(temp.path());
+    ASSERT_TRUE(folder.keep_record_of_made_files("made.list").ok());
     folder.finish_interrupted_publish(temp.path() / "htm_new", temp.path() / "htm_out");
+    folder.end_record_of_made_files();
     EXPECT_EQ(temp.tree(), c.tree_after);
   }
+}
+
+// What a run writes at the top of the folder is recorded before it is made,
+// kept for the next run, and the record goes once its files are deleted; a
+// file of the user's is never in it.
+TEST(ProgramFolder, RecordsTheFilesItMakesAtTheTopForTheNextRun) {
+  TempFolder temp;
+  temp.write("notes.txt", "the user's");
+  temp.make_folder("sub");
+  {
+    ProgramFolder folder(temp.path());
+    ASSERT_TRUE(folder.keep_record_of_made_files("made.list").ok());
+    LineWriter(folder, "page_1.htm").write("made");
+    LineWriter(folder, "sub/inner.txt").write("below the top");
+    EXPECT_TRUE(folder.made_here(temp.path() / "page_1.htm"));
+    EXPECT_FALSE(folder.made_here(temp.path() / "notes.txt"));
+  }
+  EXPECT_EQ(crlf_lines(temp.read("made.list")), std::vector<std::string>{"page_1.htm"});
+  ProgramFolder next(temp.path());
+  ASSERT_TRUE(next.keep_record_of_made_files("made.list").ok());
+  EXPECT_TRUE(next.made_here(temp.path() / "page_1.htm"));
+  ASSERT_TRUE(next.remove_file(temp.path() / "page_1.htm").ok());
+  EXPECT_FALSE(next.made_here(temp.path() / "page_1.htm"));
+  next.end_record_of_made_files();
+  EXPECT_EQ(temp.tree(), (std::vector<std::string>{"notes.txt", "sub/", "sub/inner.txt"}));
+}
+
+// A link left where a file is written is refused, never followed, whether
+// the file is made anew, appended to or copied onto.
+TEST(ProgramFolder, NeverWritesThroughALink) {
+  TempFolder temp;
+  TempFolder outside;
+  outside.write("target.txt", "outside");
+  fs::create_symlink(outside.path() / "target.txt", temp.path() / "a.txt");
+  temp.write("b.txt", "source");
+  ProgramFolder folder(temp.path());
+  const fs::path link = temp.path() / "a.txt";
+  for (bool append : {false, true}) {
+    std::ofstream stream;
+    EXPECT_EQ(folder.open_for_writing(link, stream, append).reason(), "It is a link");
+  }
+  EXPECT_EQ(folder.copy_file(temp.path() / "b.txt", link).reason(), "It is a link");
+  EXPECT_EQ(folder.failure(), "Cannot write a.txt: It is a link");
+  EXPECT_EQ(outside.read("target.txt"), "outside");
+  EXPECT_TRUE(fs::is_symlink(link));
 }
 
 TEST(FolderLock, OneHolderAtATimeAndFreeAgainWhenItEnds) {

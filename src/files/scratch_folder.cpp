@@ -6,6 +6,8 @@ std::filesystem::path ScratchFolder::host() const {
 
 void ScratchFolder::make() {
   const std::filesystem::path folder = host();
+  if (!made_) (void)folder_.remove_tree(folder);
+  made_ = true;
   if (!folder_.is_folder(folder)) (void)folder_.make_folder(folder);
 }
 
@@ -13,11 +15,4 @@ std::filesystem::path ScratchFolder::file(std::string_view name) const {
   return host() / host_path(name);
 }
 
-void ScratchFolder::clear() {
-  const std::filesystem::path folder = host();
-  if (!folder_.is_folder(folder)) return;
-  for (const FolderEntry& entry : folder_.list(folder)) {
-    if (!entry.is_folder) (void)folder_.remove_file(folder / entry.name);
-  }
-  (void)folder_.remove_folder(folder);
-}
+void ScratchFolder::clear() { (void)folder_.remove_tree(host()); }

@@ -1,7 +1,8 @@
 // A work folder of the program folder that lives as long as the object that
 // stands for it: made when first needed, removed with whatever it holds when
 // the object ends. Whatever an interrupted run left in a folder of the same
-// name goes with it.
+// name is removed before the folder is made anew, links in it never
+// followed: no file of this run is written through a link left there.
 #pragma once
 
 #include <filesystem>
@@ -18,7 +19,8 @@ class ScratchFolder {
   ScratchFolder(const ScratchFolder&) = delete;
   ScratchFolder& operator=(const ScratchFolder&) = delete;
 
-  // Makes the folder where it is missing.
+  // Makes the folder anew at the first call; later calls make it again
+  // where it is missing.
   void make();
   // Host path of the file `name` of the folder (made or not).
   std::filesystem::path file(std::string_view name) const;
@@ -32,4 +34,5 @@ class ScratchFolder {
 
   ProgramFolder& folder_;
   std::string name_;
+  bool made_ = false;
 };

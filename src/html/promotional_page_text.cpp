@@ -35,7 +35,7 @@ std::string charset_meta_line(const std::string& code_page) {
 
 std::vector<std::string> promotional_page_lines(const std::string& code_page) {
   std::vector<std::string> lines = {
-      "<html>",  "<head>", charset_meta_line(code_page), "<title>advertising message</title>",
+      "<html>",  "<head>", charset_meta_line(code_page), "<title>" + std::string(promotional_page_title) + "</title>",
       "</head>", "<body>",
   };
   for (std::string& line : promotional_body_lines()) lines.push_back(std::move(line));

@@ -9,6 +9,9 @@
 // page but the converted ones carries it.
 std::string charset_meta_line(const std::string& code_page);
 
+// The promotional page's title.
+inline constexpr const char* promotional_page_title = "advertising message";
+
 // The 27 lines of the promotional page; its meta line names `code_page`.
 std::vector<std::string> promotional_page_lines(const std::string& code_page);
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "console/standard_streams.h"
 #include "console/terminal_console.h"
 #include "files/clock.h"
 #include "files/program_folder.h"
@@ -46,10 +47,12 @@ int run_with(const Options& options, const std::string& program_path) {
   Run run;
   run.program_path = program_path;
   run.group_size = options.group_size;
+  run.max_group_bytes = std::uint64_t{1'000'000} * static_cast<std::uint64_t>(options.max_group_mb);
   run.escape_markup = options.escape_markup;
   try {
     check_started_from_own_folder(run, folder);
     auto lock = hold_program_folder(run, folder);
+    keep_record_of_work_files(folder);
     // A run stopped while it published its base leaves htm_out whole again.
     folder.finish_interrupted_publish(folder.root() / "htm_new", folder.root() / "htm_out");
     check_work_folder_names(folder);
@@ -61,12 +64,26 @@ int run_with(const Options& options, const std::string& program_path) {
   return exit_status::done;
 }
 
+// A run whose standard output or standard error could not be written has
+// failed, whatever it built: what it said was lost.
+int with_streams_written(int status) {
+  std::cout.flush();
+  std::cerr.flush();
+  if (std::cout.good() && std::cerr.good()) return status;
+  if (std::cerr.good()) std::cerr << "Cannot write standard output." << std::endl;
+  return exit_status::failed;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   std::ios::sync_with_stdio(false);
+  if (!standard_stream_open(1) || !standard_stream_open(2)) {
+    if (standard_stream_open(2)) std::cerr << "Standard output is closed." << std::endl;
+    return exit_status::failed;
+  }
   std::string program_path = argc > 0 ? argv[0] : "";
   Options options = parse_options(std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc));
-  if (auto status = answer_without_run(options, program_path)) return *status;
-  return run_with(options, program_path);
+  if (auto status = answer_without_run(options, program_path)) return with_streams_written(*status);
+  return with_streams_written(run_with(options, program_path));
 }

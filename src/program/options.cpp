@@ -5,6 +5,7 @@
 namespace {
 
 constexpr int largest_group_size = 1000000000;
+constexpr int largest_group_mb = 1000000;
 
 Options bad_option(std::string problem) {
   Options options;
@@ -13,17 +14,15 @@ Options bad_option(std::string problem) {
   return options;
 }
 
-// A whole number from 2 to largest_group_size, digits only. (The grouping
-// never closes a group at its first page, so 1 would put every page into one
-// group.)
-std::optional<int> group_size_from(const std::string& text) {
+// A whole number from `least` to `most`, digits only.
+std::optional<int> whole_number_from(const std::string& text, int least, int most) {
   if (text.empty() || text.size() > 10) return std::nullopt;
   long long value = 0;
   for (char c : text) {
     if (c < '0' || c > '9') return std::nullopt;
     value = value * 10 + (c - '0');
   }
-  if (value < 2 || value > largest_group_size) return std::nullopt;
+  if (value < least || value > most) return std::nullopt;
   return static_cast<int>(value);
 }
 
@@ -51,10 +50,17 @@ bool apply_valued(Options& options, const std::string& name, const std::string& 
     options.address = value;
     return true;
   }
-  if (name != "--group-size") return false;
-  std::optional<int> size = group_size_from(value);
-  if (size) options.group_size = *size;
-  return size.has_value();
+  if (name == "--group-size") {
+    // The grouping never closes a group at its first page, so 1 would put
+    // every page into one group.
+    std::optional<int> size = whole_number_from(value, 2, largest_group_size);
+    if (size) options.group_size = *size;
+    return size.has_value();
+  }
+  if (name != "--max-group-mb") return false;
+  std::optional<int> cap = whole_number_from(value, 0, largest_group_mb);
+  if (cap) options.max_group_mb = *cap;
+  return cap.has_value();
 }
 
 }  // namespace
@@ -84,6 +90,8 @@ std::string usage_text(const std::string& program_path) {
          "  -y, --yes           answer \"continue\" at every key prompt\n"
          "      --address ADDR  narrow the searches also to ADDR, without the prompt\n"
          "      --group-size N  N pages per group, N >= 2 (keeps i_G.htm, s_G.htm small)\n"
+         "      --max-group-mb M  close a group before its i_G.htm or s_G.htm passes\n"
+         "                      M million bytes (default 4; 0: no cap)\n"
          "  -v, --verbose       show every interpreter command and its messages on stderr\n"
          "      --escape-markup show the texts' &, < and > as written: no markup of a text\n"
          "                      is live HTML (use it for texts you did not write)\n"

@@ -15,6 +15,9 @@ struct Options {
   std::optional<std::string> address;
   // --group-size: pages per group (2 or more); 0 keeps the default.
   int group_size = 0;
+  // --max-group-mb: the cap, in millions of bytes, on a group's key-word
+  // index and search page; 0 sets none.
+  int max_group_mb = 4;
   // --verbose: every interpreter command line and its messages on standard
   // error.
   bool verbose = false;

@@ -64,3 +64,10 @@ std::unique_ptr<FolderLock> hold_program_folder(const Run& run, const ProgramFol
   }
   return lock;
 }
+
+void keep_record_of_work_files(ProgramFolder& folder) {
+  if (!folder.keep_record_of_made_files(work_file_record_name).ok()) {
+    stop_run_failed(
+        folder.failure().value_or("Cannot write " + std::string(work_file_record_name)));
+  }
+}

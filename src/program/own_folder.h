@@ -19,3 +19,8 @@ void check_work_folder_names(const ProgramFolder& folder);
 // Takes the folder for this run; ends the run (status 1) while another run
 // holds it. The lock is held as long as the result lives.
 std::unique_ptr<FolderLock> hold_program_folder(const Run& run, const ProgramFolder& folder);
+
+// Keeps the record of the files the program makes in its folder in
+// "work_files.list", with what an earlier run left there (see MadeFiles);
+// ends the run (status 1) when the record cannot be written.
+void keep_record_of_work_files(ProgramFolder& folder);

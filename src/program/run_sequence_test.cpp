@@ -76,6 +76,10 @@ TEST(RunSequence, EveryFailedFileOperationStopsTheRunAndKeepsThePublishedBase) {
       EXPECT_EQ(stop.reason.rfind(fault.message_start, 0), 0u) << stop.reason;
     }
     EXPECT_TRUE(files_below(temp, "htm_out/") == published) << fault.path_part;
+    // A publish that cannot happen (a read-only htm_out) leaves no new base behind.
+    if (fault.operation == Operation::publish) {
+      EXPECT_FALSE(temp.exists("htm_new"));
+    }
     EXPECT_EQ(files_below(temp, "txt_in/"), inputs) << fault.path_part;
   }
 }
@@ -99,6 +103,39 @@ TEST(RunSequence, AFullRunPublishesTheNewBaseInPlaceOfTheOld) {
   EXPECT_FALSE(temp.exists("htm_out/stale.htm"));
   EXPECT_TRUE(temp.exists("htm_out/index.htm"));
   EXPECT_FALSE(temp.exists("htm_new"));
+}
+
+// Links an earlier run could not have left, planted in the work folders of
+// the word lists and of the spilled occurrences (a small budget makes them
+// spill): the folders are made anew and nothing is written through them.
+TEST(RunSequence, LinksLeftInTheWorkFoldersAreRemovedNeverFollowed) {
+  TempFolder temp;
+  TempFolder outside;
+  temp.write("txt_in/a.txt", "Alpha beta\nGamma\n");
+  temp.write("txt_in/b.txt", "River river sea\n");
+  temp.write("www.example.com.exe", "the program");
+  outside.write("target.bin", "outside");
+  for (const char* name :
+       {"wrd_lists/by_page_1.bin", "wrd_spill/run_1.bin", "wrd_spill/run_2.bin"}) {
+    temp.make_folder(std::filesystem::path(name).parent_path().string());
+    std::filesystem::create_symlink(outside.path() / "target.bin", temp.path() / name);
+  }
+  ProgramFolder folder(temp.path());
+  ScriptedConsole console({"1", "1", "1", "1", "", ""});
+  Shell shell(folder, console);
+  ZeroClock clock;
+  ::Run run;
+  run.program_path = "./www.example.com.exe";
+  run.occurrence_budget = 64;
+  try {
+    run_program(run, console, shell, clock);
+  } catch (const StopRun& stop) {
+    EXPECT_EQ(stop.status, exit_status::done) << stop.reason;
+  }
+  EXPECT_EQ(outside.read("target.bin"), "outside");
+  EXPECT_FALSE(temp.exists("wrd_lists"));
+  EXPECT_FALSE(temp.exists("wrd_spill"));
+  EXPECT_TRUE(temp.exists("htm_out/index.htm"));
 }
 
 }  // namespace

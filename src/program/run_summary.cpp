@@ -12,11 +12,24 @@ std::string one_decimal(double value) {
   return text;
 }
 
-// The bytes of the files of a folder (htm_out holds no subfolders).
-unsigned long long folder_size(const ProgramFolder& folder, const std::filesystem::path& host) {
+struct FolderSizes {
   unsigned long long total = 0;
-  for (const auto& entry : folder.list(host)) total += entry.size;
-  return total;
+  // The largest file, the first listed of equal ones.
+  std::string largest;
+  unsigned long long largest_size = 0;
+};
+
+// The bytes of the files of a folder (htm_out holds no subfolders).
+FolderSizes folder_sizes(const ProgramFolder& folder, const std::filesystem::path& host) {
+  FolderSizes sizes;
+  for (const auto& entry : folder.list(host)) {
+    sizes.total += entry.size;
+    if (sizes.largest.empty() || entry.size > sizes.largest_size) {
+      sizes.largest = entry.name;
+      sizes.largest_size = entry.size;
+    }
+  }
+  return sizes;
 }
 
 std::string labelled(const std::string& label, const std::string& value) {
@@ -35,12 +48,14 @@ std::vector<std::string> run_summary(const Run& run, const ProgramFolder& folder
                                      double elapsed_seconds) {
   const std::filesystem::path output_folder =
       folder.resolve("htm_out").value_or(folder.root() / "htm_out");
+  const FolderSizes sizes = folder_sizes(folder, output_folder);
   std::vector<std::string> lines{
       labelled("pages:", std::to_string(run.page_count)),
       labelled("words indexed:", std::to_string(run.word_count)),
       labelled("distinct words:", std::to_string(run.distinct_word_count)),
       labelled("groups:", std::to_string(run.group_count)),
-      labelled("size of htm_out:", size_text(folder_size(folder, output_folder))),
+      labelled("size of htm_out:", size_text(sizes.total)),
+      labelled("largest file:", sizes.largest + ", " + size_text(sizes.largest_size)),
       labelled("indexing time:", one_decimal(elapsed_seconds) + " s"),
       labelled("open:", host_text(output_folder / "index.htm")),
   };

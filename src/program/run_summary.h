@@ -1,6 +1,6 @@
 // The lines that sum up a built document base, shown before the results
-// prompt: pages, words, groups, the size of htm_out, the indexing time and
-// the page to open.
+// prompt: pages, words, groups, the size of htm_out and its largest file, the
+// indexing time and the page to open.
 #pragma once
 
 #include <string>

@@ -23,7 +23,8 @@ TEST(RunSummary, CountsSizeOfHtmOutAndThePageToOpen) {
   EXPECT_EQ(run_summary(run, f.folder, 1.24),
             (std::vector<std::string>{
                 "pages:           2", "words indexed:   10", "distinct words:  7",
-                "groups:          1", "size of htm_out: 1.0 kB", "indexing time:   1.2 s",
+                "groups:          1", "size of htm_out: 1.0 kB",
+                "largest file:    index.htm, 600 bytes", "indexing time:   1.2 s",
                 "open:            " + (f.path() / "htm_out" / "index.htm").string(), ""}));
 }
 

@@ -19,9 +19,11 @@ struct ToolCheck {
 };
 
 // The fresh check files of find and findstr: earlier check files are removed
-// first, so neither reads a stale one.
+// first, so neither reads a stale one. They are named one by one: a file of
+// the user's named like them (check_notes.txt) is no check file.
 const std::vector<std::string> fresh_listing = {
-    "dir > out_null.txt", "cmd /c for %i in (check_*.txt) do del /q %i >> out_null.txt",
+    "dir > out_null.txt",
+    "cmd /c for %i in (check_01.txt check_02.txt) do del /q %i >> out_null.txt",
     "cmd /c dir > check_01.txt"};
 
 std::vector<ToolCheck> tool_checks() {
@@ -47,7 +49,7 @@ std::vector<ToolCheck> tool_checks() {
        1,
        {"Checking for findstr.exe!", path_hint}},
       {"sort",
-       {"dir > check_01.txt", "del /q check_*.txt", "dir *. > check_01.txt",
+       {"dir > check_01.txt", "del /q check_01.txt check_02.txt", "dir *. > check_01.txt",
         "sort check_01.txt /o check_02.txt"},
        "check_02.txt",
        2,

@@ -13,6 +13,7 @@
 #include "files/program_folder.h"
 #include "files/text.h"
 #include "render/page_renderer.h"
+#include "worklists/prepared_lines.h"
 #include "test_support/temp_folder.h"
 #include "test_support/test_text.h"
 #include "test_support/typed_lists.h"
@@ -26,6 +27,47 @@ struct RebuiltPage {
   Lines prepared;
   std::vector<NamedOccurrence> records;  // in document order
   int group = 0;
+  bool plain_body = false;
+  std::string title;
+};
+
+std::string unescaped(std::string text) {
+  for (auto [entity, c] : {std::pair{"&lt;", "<"}, {"&gt;", ">"}, {"&amp;", "&"}}) {
+    for (std::size_t at; (at = text.find(entity)) != std::string::npos;) {
+      text.replace(at, std::string_view(entity).size(), c);
+    }
+  }
+  return text;
+}
+
+// Gives the head's title back its own tags, piece by piece of the rendered
+// lines: "<title>" + title + "</title><span hidden>" ... "</span>" becomes
+// "<title>" ... "</title>"; keeps the title.
+class TitleRestorer {
+ public:
+  std::string piece(std::string line) {
+    static const std::regex title_tags(R"re(<title>([^<]*)</title><span hidden>)re");
+    std::size_t from = 0;
+    std::smatch m;
+    if (!open_ && title_.empty() && std::regex_search(line, m, title_tags)) {
+      title_ = unescaped(m[1]);
+      line.replace(static_cast<std::size_t>(m.position(0)), static_cast<std::size_t>(m.length(0)),
+                   "<title>");
+      from = static_cast<std::size_t>(m.position(0)) + 7;
+      open_ = true;
+    }
+    const std::size_t end = line.find("</span>", from);
+    if (open_ && end != std::string::npos) {
+      line.replace(end, 7, "</title>");
+      open_ = false;
+    }
+    return line;
+  }
+  const std::string& title() const { return title_; }
+
+ private:
+  bool open_ = false;
+  std::string title_;
 };
 
 // Skips a link list starting at lines[i]; takes its occurrence number, next
@@ -43,13 +85,15 @@ void read_link_list(const Lines& lines, std::size_t& i, std::string& number, std
   }
 }
 
-// Undoes the rendering: drops script and navigation, joins each word's
-// pieces back into its line and notes an occurrence record per span.
-RebuiltPage unrender(const std::string& page, const Lines& lines) {
+// Undoes the rendering: drops script, navigation and blocks, joins each
+// word's pieces back into its line and notes an occurrence record per span.
+RebuiltPage unrender(const std::string& page, Lines lines) {
+  for (std::string& line : lines) line = without_blocks(line);
   static const std::regex span(
       R"re(<span id="(id\d+)" type = "text/javascript"ondblclick = .*;">(.*)</span>)re");
   static const std::regex link(R"re(<a href="[^"]*"> (Before|Next) </a> ?)re");
   RebuiltPage rebuilt;
+  TitleRestorer title;
   Lines& text = rebuilt.prepared;
   std::smatch m;
   for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -67,11 +111,15 @@ RebuiltPage unrender(const std::string& page, const Lines& lines) {
       rebuilt.records.push_back({page, static_cast<std::uint32_t>(text.size() + 1),
                                  static_cast<std::uint32_t>(joined.size() + 1), word, id,
                                  static_cast<std::uint32_t>(std::stoul(number)), next});
-      text.push_back(joined + word + lines[++i]);
+      text.push_back(joined + word + title.piece(lines[++i]));
     } else {
-      text.push_back(lines[i]);
+      text.push_back(title.piece(lines[i]));
     }
   }
+  rebuilt.title = title.title();
+  PlainBodyCheck body;
+  for (const std::string& line : text) body.take(line);
+  rebuilt.plain_body = body.plain();
   return rebuilt;
 }
 
@@ -96,10 +144,12 @@ void expect_run_renders_again(const std::string& run) {
 
   TempFolder tmp;
   std::map<int, std::vector<NamedOccurrence>> lists;
+  std::map<std::string, RebuiltPage> rebuilt;
   Lines sorted;
   for (const auto& [name, bytes] : expected) {
     RebuiltPage page = unrender(name, crlf_lines(bytes));
     add_last_on_page(page.records);
+    rebuilt[name] = page;
     tmp.write(name, crlf_joined(page.prepared));
     auto& list = lists[page.group];
     list.insert(list.end(), page.records.begin(), page.records.end());
@@ -113,8 +163,10 @@ void expect_run_renders_again(const std::string& run) {
 
   PageNeighbours neighbours(folder, "group_page_all_sort.txt");
   for (std::size_t g = 0; g < word_lists.groups.size(); ++g) {
-    const RenderSettings settings{{"red", "140%", true}, static_cast<int>(g + 1)};
     for (std::uint32_t page : word_lists.groups[g]) {
+      const RebuiltPage& source = rebuilt[word_lists.catalog.pages[page]];
+      const RenderSettings settings{{"red", "140%", true}, static_cast<int>(g + 1),
+                                    &source.title, source.plain_body};
       render_page(word_lists, neighbours, settings, page);
     }
   }

@@ -4,7 +4,10 @@
 
 #include "files/line_file.h"
 #include "files/record_file.h"
-#include "render/body_line.h"
+#include "files/text.h"
+#include "html/escaping.h"
+#include "html/flow_blocks.h"
+#include "worklists/prepared_lines.h"
 #include "render/link_list.h"
 #include "render/navigation.h"
 #include "render/occurrence_record.h"
@@ -36,12 +39,18 @@ class PageRenderer {
   bool end();
 
  private:
+  enum class Title { ahead, open, closed };
+
   void start_page(std::string_view page);
   void finish_page();
+  bool next_line();
   void read_line();
   void advance_to(long long line_number);
   void place_word(const OccurrenceRecord& record);
   void write_remainder();
+  void write_piece(std::string_view bytes);
+  void write_piece_of_title(std::string_view bytes);
+  std::string_view block_tag();
 
   ProgramFolder& folder_;
   const PageNeighbours& neighbours_;
@@ -50,6 +59,7 @@ class PageRenderer {
   std::string page_;
   std::unique_ptr<LineReader> in_;
   std::unique_ptr<LineWriter> out_;
+  std::unique_ptr<FlowBlocks> blocks_;
   bool readable_ = false;
   Neighbours targets_;
   long long lines_read_ = 0;
@@ -58,6 +68,12 @@ class PageRenderer {
   long long word_pos_ = 0;
   long long word_length_ = 0;
   bool script_written_ = false;
+  bool in_body_ = false;     // past the body line
+  bool body_ended_ = false;  // past the first line holding "</body>"
+  // The block tag that goes right after the "<br>" that begins line_, until
+  // the line's first piece is written.
+  std::string_view line_tag_;
+  Title title_ = Title::ahead;
 };
 
 void PageRenderer::take(const OccurrenceRecord& record) {
@@ -83,25 +99,37 @@ void PageRenderer::start_page(std::string_view page) {
   readable_ = in_->is_open();
   if (!readable_) return;
   out_ = std::make_unique<LineWriter>(folder_, rendered_page_name(page_));
+  blocks_ = std::make_unique<FlowBlocks>(*out_);
   targets_ = neighbours_.of(page_);
 }
 
 void PageRenderer::finish_page() {
   write_remainder();
-  while (in_->next(line_)) {
-    ++lines_read_;
+  while (next_line()) {
     if (holds_body_end(line_)) write_navigation(*out_, targets_, NavigationPlace::bottom);
-    out_->write(line_);
+    write_piece(line_);
   }
   in_.reset();
   out_.reset();
 }
 
-// Past the end of the page the lines read as empty.
-void PageRenderer::read_line() {
-  in_->next(line_);
+// Reads the next line and finds the block tag its start takes.
+bool PageRenderer::next_line() {
+  in_body_ = script_written_;
+  if (!in_->next(line_)) return false;
   ++lines_read_;
   word_pos_ = 0;
+  line_tag_ = block_tag();
+  return true;
+}
+
+// Past the end of the page the lines read as empty.
+void PageRenderer::read_line() {
+  if (next_line()) return;
+  line_.clear();
+  ++lines_read_;
+  word_pos_ = 0;
+  line_tag_ = {};
 }
 
 void PageRenderer::advance_to(long long line_number) {
@@ -112,13 +140,13 @@ void PageRenderer::advance_to(long long line_number) {
       write_navigation(*out_, targets_, NavigationPlace::top);
       script_written_ = true;
     }
-    if (lines_read_ < line_number) out_->write(line_);
+    if (lines_read_ < line_number) write_piece(line_);
   }
 }
 
 void PageRenderer::place_word(const OccurrenceRecord& record) {
   const long long from = word_pos_ == 0 ? 1 : word_pos_ + word_length_;
-  out_->write(bytes_of(line_, from, record.pos - 1));
+  write_piece(bytes_of(line_, from, record.pos - 1));
   write_word_span(*out_, record.page, record.id, record.word);
   if (settings_.style.find_word && gets_link_list(record.word)) {
     write_link_list(*out_, {record.id, record.number, record.last_on_page, record.next_page,
@@ -130,7 +158,55 @@ void PageRenderer::place_word(const OccurrenceRecord& record) {
 
 void PageRenderer::write_remainder() {
   if (word_pos_ == 0) return;
-  out_->write(bytes_of(line_, word_pos_ + word_length_, static_cast<long long>(line_.size())));
+  write_piece(bytes_of(line_, word_pos_ + word_length_, static_cast<long long>(line_.size())));
+}
+
+// Writes the bytes of line_ that stand between its words as one output line:
+// the line's first piece with its block tag after the leading "<br>".
+void PageRenderer::write_piece(std::string_view bytes) {
+  if (title_ != Title::closed && !script_written_ && settings_.title) {
+    return write_piece_of_title(bytes);
+  }
+  if (line_tag_.empty()) return out_->write(bytes);
+  const std::size_t tag_at = line_break_tag.size();
+  out_->write_parts({bytes.substr(0, tag_at), line_tag_, bytes.substr(tag_at)});
+  line_tag_ = {};
+}
+
+// The head's "<title>" takes the page's title as plain text and its own
+// "</title>" at once; what the title held before (its words with their spans
+// and lists) goes into a hidden span, closed where "</title>" stood.
+void PageRenderer::write_piece_of_title(std::string_view bytes) {
+  constexpr std::string_view start_tag = "<title>";
+  constexpr std::string_view end_tag = "</title>";
+  std::string piece(bytes);
+  std::size_t from = 0;
+  if (title_ == Title::ahead) {
+    const std::size_t start = title_start_at(piece);
+    if (start == std::string::npos) return out_->write(piece);
+    from = start + start_tag.size();
+    const std::string title = escaped_html_text(*settings_.title) + "</title><span hidden>";
+    piece.insert(from, title);
+    from += title.size();
+    title_ = Title::open;
+  }
+  const std::size_t end = title_end_at(std::string_view(piece).substr(from));
+  if (end != std::string::npos) {
+    piece.replace(from + end, end_tag.size(), "</span>");
+    title_ = Title::closed;
+  }
+  out_->write(piece);
+}
+
+// Blocks start and end only in a plain body, right after the "<br>" that
+// begins a line; the first line holding "</body>" closes the last one.
+std::string_view PageRenderer::block_tag() {
+  if (!settings_.plain_body || !in_body_ || body_ended_ || !starts_with(line_, line_break_tag)) {
+    return {};
+  }
+  if (!holds_body_end(line_)) return blocks_->at_break();
+  body_ended_ = true;
+  return blocks_->close();
 }
 
 }  // namespace

@@ -103,9 +103,13 @@ class PageRendering : public ::testing::Test {
 
   // Renders the group's pages; returns those rendered, in order.
   Lines render(int group, bool find_word = true) {
+    return render_with(RenderSettings{{"red", "140%", find_word}, group});
+  }
+
+  Lines render_with(const RenderSettings& settings) {
     Lines done;
     PageNeighbours neighbours(folder_, "group_page_all_sort.txt");
-    RenderSettings settings{{"red", "140%", find_word}, group};
+    const int group = settings.group;
     for (std::uint32_t page : lists_.pages_of(group)) {
       if (render_page(lists_, neighbours, settings, page)) done.push_back(lists_.catalog.pages[page]);
     }
@@ -375,6 +379,73 @@ TEST_F(PageRendering, UnreadablePageIsSkippedAndOthersRendered) {
   EXPECT_EQ(render(1), Lines{"page_02.htm"});
   EXPECT_FALSE(tmp_.exists("page_01_02.htm"));
   EXPECT_EQ(summary(rendered("page_02_02.htm"))[9], "[beta]");
+}
+
+// The head's title shows the page's title as plain text; what it held
+// before, its words with their spans and lists, stands in a hidden span where
+// the title stood, so every link to them still finds its element.
+TEST_F(PageRendering, TitleIsThePagesTitleAsPlainText) {
+  const std::string title = "a&b <1>";
+  page("page_02.htm", {"<br><html>", "<br><head>", "<br><title>", "<br>htm_wrk\\a_b.htm",
+                       "<br></title>", "<br></head>", "<br><body>", "<br>word", "<br></body>"});
+  page("page_03.htm", {"<br><TITLE>one two</TITLE> rest", "<br><body>", "<br>word",
+                       "<br></body>"});
+  sorted_pages({"page_02.htm", "page_03.htm"});
+  occurrences(1, {{"page_02.htm", 4, 5, "htm_wrk\\a_b.htm", "id1", 1, ""},
+                  {"page_02.htm", 8, 5, "word", "id2", 1, "page_03.htm"},
+                  {"page_03.htm", 1, 12, "one", "id3", 1, ""},
+                  {"page_03.htm", 3, 5, "word", "id2", 2, ""}});
+  RenderSettings settings{{"red", "140%", true}, 1, &title};
+  render_with(settings);
+  Lines second = summary(rendered("page_02_02.htm"));
+  EXPECT_EQ(Lines(second.begin(), second.begin() + 8),
+            (Lines{"<br><html>", "<br><head>",
+                   "<br><title>a&amp;b &lt;1&gt;</title><span hidden>", "<br>",
+                   "[htm_wrk\\a_b.htm]", "{1}", "", "<br></span>"}));
+  Lines third = summary(rendered("page_03_02.htm"));
+  EXPECT_EQ(Lines(third.begin(), third.begin() + 3),
+            (Lines{"<br><TITLE>a&amp;b &lt;1&gt;</title><span hidden>", "[one]", "{1}"}));
+  EXPECT_EQ(third[3], " two</span> rest");
+}
+
+// A plain body is cut into blocks right after the "<br>" that begins a line:
+// the first opens at the first line after the body line, the next once a
+// block holds 100 lines, and the line that ends the body closes the last.
+// A body with markup of its own gets none.
+TEST_F(PageRendering, PlainBodyIsCutIntoBlocks) {
+  Lines text;
+  std::vector<Occ> records;
+  for (int line = 7; line < 7 + 30; ++line) {
+    text.push_back("<br>river");
+    records.push_back({"page_01.htm", line, 5, "river", "id1", line - 6, ""});
+  }
+  page("page_01.htm", prepared(text));
+  sorted_pages({"page_01.htm"});
+  occurrences(1, records);
+  for (bool plain : {true, false}) {
+    RenderSettings settings{{"red", "140%", true}, 1, nullptr, plain};
+    render_with(settings);
+    const Lines out = rendered("page_01_02.htm");
+    std::vector<std::string> tagged;
+    for (const std::string& line : out) {
+      if (contains(line, "div>")) tagged.push_back(line);
+    }
+    if (!plain) {
+      EXPECT_TRUE(tagged.empty());
+      continue;
+    }
+    // Each line of text takes 9 lines: "<br>", its span, link list and anchor.
+    EXPECT_EQ(tagged, (Lines{"<br><div>", "<br></div><div>", "<br></div><div>",
+                             "<br></div></body>"}));
+    std::string joined = crlf_joined(out);
+    for (const char* tag : {"<div>", "</div>"}) {
+      for (std::size_t at; (at = joined.find(tag)) != std::string::npos;) {
+        joined.erase(at, std::string_view(tag).size());
+      }
+    }
+    render(1);
+    EXPECT_EQ(joined, tmp_.read("page_01_02.htm"));
+  }
 }
 
 }  // namespace

@@ -32,7 +32,11 @@ void PageRendering::render_pages(const std::function<void()>& page_rendered) {
   for (std::size_t at; (at = next_++) < pages_.size();) {
     if (lists_.folder().failure()) return;
     const Page& page = pages_[at];
-    RenderSettings settings{{run_.font_color, run_.font_size, run_.find_word}, page.group};
+    const auto title = run_.page_titles.find(lists_.catalog.pages[page.page]);
+    RenderSettings settings{{run_.font_color, run_.font_size, run_.find_word},
+                            page.group,
+                            title == run_.page_titles.end() ? nullptr : &title->second,
+                            lists_.catalog.plain_bodies[page.page]};
     const bool done = render_page(lists_, neighbours_, settings, page.page);
     states_[at].store(done ? rendered : left_alone, std::memory_order_release);
     if (!done) continue;

@@ -20,11 +20,18 @@ struct Run {
   int input_count = 0;
   // Options: pages per group (--group-size); 0 takes `input_count`.
   int group_size = 0;
+  // Options: the bytes a group's key-word index or search page may reach
+  // (--max-group-mb); 0 sets no cap.
+  std::uint64_t max_group_bytes = 4'000'000;
   // Options: the texts' "&", "<" and ">" shown as written (--escape-markup).
   bool escape_markup = false;
 
-  // Input copies: the input name of every work file renamed from it.
+  // Input copying: the name of each work file's input, by the work file's
+  // name.
   std::map<std::string, std::string> input_names;
+  // Conversion: the title of each converted page (its input's name without
+  // ".txt"), by the page's name lower-cased.
+  std::map<std::string, std::string> converted_titles;
   // Conversion: the inputs that are not valid UTF-8, indexed as their bytes.
   std::vector<std::string> not_utf8_inputs;
 
@@ -39,8 +46,10 @@ struct Run {
 
   // Zeros whose count is the width of every page number.
   std::string page_pad;
-  // Page list: how many pages there are (the promotional page included).
+  // Page list: how many pages there are (the promotional page included), and
+  // the title of each by its file name ("page_" + number + ".htm").
   long long page_count = 0;
+  std::map<std::string, std::string> page_titles;
   // Word lists: the words indexed (occurrences) and the distinct words.
   long long word_count = 0;
   long long distinct_word_count = 0;

@@ -6,6 +6,7 @@
 bool folder_listed(Shell& shell, std::string_view listing_line, std::string_view listing_file,
                    std::string_view name) {
   shell.run_command(listing_line);
+  shell.stop_on_failed_file();
   LineReader reader(shell.folder(), listing_file);
   for (std::string line; reader.next(line);) {
     if (contains(lower_ascii(line), name)) return true;
@@ -15,6 +16,7 @@ bool folder_listed(Shell& shell, std::string_view listing_line, std::string_view
 
 std::vector<bool> folders_listed_long(Shell& shell, const std::vector<std::string>& names) {
   shell.run_command("dir *. > dir_cur.txt");
+  shell.stop_on_failed_file();
   std::vector<bool> found(names.size(), false);
   LineReader reader(shell.folder(), "dir_cur.txt");
   for (std::string line; reader.next(line);) {
@@ -35,13 +37,15 @@ void clear_folder(Shell& shell, std::string_view folder) {
 
 void delete_by_listing(Shell& shell, std::string_view listing_line, std::string_view folder) {
   shell.run_command(listing_line);
+  shell.stop_on_failed_file();
   ProgramFolder& work_folder = shell.folder();
   std::optional<std::filesystem::path> listed_folder =
       folder.empty() ? work_folder.root() : work_folder.resolve(folder);
   if (!listed_folder) return;
-  LineReader reader(work_folder, "dir_01.txt");
-  for (std::string line; reader.next(line);) {
-    if (auto entry = work_folder.find_entry(*listed_folder, lower_ascii(line))) {
+  // The names are read first: Windows cannot delete the listing while it is open.
+  for (const std::string& line : read_lines(work_folder, "dir_01.txt")) {
+    auto entry = work_folder.find_entry(*listed_folder, lower_ascii(line));
+    if (entry && (!folder.empty() || work_folder.made_here(*entry))) {
       (void)work_folder.remove_file(*entry);
     }
   }

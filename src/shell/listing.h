@@ -1,5 +1,7 @@
 // The recurring patterns built on listing files: folder tests, folder
-// clearing, deletion by listing and counting non-blank lines.
+// clearing, deletion by listing and counting non-blank lines. A listing file
+// that cannot be written ends the run (Shell::stop_on_failed_file) before it
+// is read: an empty listing would be taken for a missing folder or file.
 #pragma once
 
 #include <string>
@@ -29,6 +31,9 @@ void clear_folder(Shell& shell, std::string_view folder);
 // ("" for the program folder, e.g. "htm_out" for "htm_out\*.*"). A listed name
 // is one entry of that folder even when it holds a backslash, so a file named
 // "txt_in\a.txt" never costs the input txt_in\a.txt. Folders are not deleted.
+// In the program folder itself only the files a run made are deleted
+// (ProgramFolder::made_here): the user's own files there stay, whatever
+// pattern their names match.
 void delete_by_listing(Shell& shell, std::string_view listing_line, std::string_view folder = {});
 
 // The lines of a listing file whose left-trimmed text is not empty.

@@ -45,7 +45,8 @@ void not_recognized(ShellMessages& messages, std::string_view verb) {
 
 // Creates (or empties, or opens for appending) every target from left to
 // right; the output goes to the last. False, with the message, at the first
-// target that cannot be opened: the command must not run.
+// target that cannot be opened: the command must not run. A target in a
+// missing folder fails as cmd's does, and the caller judges that.
 bool open_redirections(ProgramFolder& folder, ShellMessages& messages,
                        const std::vector<Redirection>& redirections, ShellOutput& out) {
   for (const auto& redirection : redirections) {
@@ -53,8 +54,8 @@ bool open_redirections(ProgramFolder& folder, ShellMessages& messages,
       out.discard();
       continue;
     }
-    auto host = resolve_operand(folder, redirection.target);
-    if (!host || folder.is_folder(*host)) {
+    auto host = writable_operand(folder, redirection.target);
+    if (!host) {
       messages.message(shell_message::access_denied);
       return false;
     }

@@ -71,7 +71,7 @@ Totals list_long(ShellContext& context, const Selection& selection,
   context.out.line(" Directory of " + host_text(selection.folder));
   context.out.line("");
   if (shows_dot_entries(selection)) {
-    FolderEntry dot{".", true, 0, fs::file_time_type::clock::now()};
+    FolderEntry dot{".", true, false, 0, fs::file_time_type::clock::now()};
     context.out.line(entry_line(dot));
     dot.name = "..";
     context.out.line(entry_line(dot));
@@ -90,7 +90,9 @@ Totals list_long(ShellContext& context, const Selection& selection,
 }
 
 // Walks the folder and every folder below it, one read of each, and hands
-// each folder's selected entries to `visit`.
+// each folder's selected entries to `visit`. A link to a folder is listed but
+// not entered: it may lead back up (a listing without end) or out of the
+// program folder.
 void walk(ShellContext& context, const Selection& selection,
           const std::function<void(const Selection&, const std::vector<FolderEntry>&)>& visit) {
   std::vector<FolderEntry> all = context.folder.list(selection.folder);
@@ -100,7 +102,7 @@ void walk(ShellContext& context, const Selection& selection,
   }
   visit(selection, chosen);
   for (const auto& entry : all) {
-    if (!entry.is_folder) continue;
+    if (!entry.is_folder || entry.is_link) continue;
     Selection below = selection;
     below.folder = selection.folder / host_path(entry.name);
     walk(context, below, visit);

@@ -144,6 +144,24 @@ TEST(ShellDir, RecursiveBareListingGivesFullPathsThatResolveLowerCased) {
   }
 }
 
+// A link to a folder is listed, never entered: one back up would make the
+// listing endless, one out of the folder would list what is not the run's.
+TEST(ShellDir, RecursiveListingsDoNotEnterFolderLinks) {
+  ProgramFolderFixture box;
+  TempFolder outside;
+  outside.write("deep/file.txt", "outside");
+  box.seed({"htm_in/a.htm"});
+  std::filesystem::create_directory_symlink(".", box.path() / "htm_in/up");
+  std::filesystem::create_directory_symlink(outside.path(), box.path() / "htm_in/out");
+  auto full = [&](const char* relative) { return host_text(box.path() / relative); };
+  box.run_command("dir /b /s htm_in\\*.* > dir_01.txt");
+  EXPECT_EQ(
+      box.lines("dir_01.txt"),
+      (std::vector<std::string>{full("htm_in/a.htm"), full("htm_in/out"), full("htm_in/up")}));
+  box.run_command("dir /s htm_in > dir_01.txt");
+  EXPECT_FALSE(any_line_contains(box.lines("dir_01.txt"), "file.txt"));
+}
+
 TEST(ShellDir, MessagesGoToTheConsoleNeverIntoTheListing) {
   check_cases({
       {{"x.txt"}, "dir /b *.xyz > dir_01.txt", {"dir_01.txt", "x.txt"}, {"File Not Found"}},

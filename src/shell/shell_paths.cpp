@@ -79,6 +79,18 @@ std::optional<fs::path> resolve_operand(const ProgramFolder& folder, std::string
   return folder.resolve(operand);
 }
 
+std::optional<fs::path> writable_operand(ProgramFolder& folder, std::string_view operand) {
+  auto host = resolve_operand(folder, operand);
+  if (!host) {
+    (void)folder.note(FileResult::failure("It is a link, or it lies outside the program folder"),
+                      "write", folder.root() / host_path(operand));
+    return std::nullopt;
+  }
+  if (!folder.is_folder(*host)) return host;
+  (void)folder.note(FileResult::failure("It is a folder"), "write", *host);
+  return std::nullopt;
+}
+
 bool holds_line_break(std::string_view name) {
   return name.find_first_of("\r\n") != std::string_view::npos;
 }

@@ -28,6 +28,13 @@ bool has_switch(const std::vector<std::string>& switches, std::string_view name)
 std::optional<std::filesystem::path> resolve_operand(const ProgramFolder& folder,
                                                      std::string_view operand);
 
+// Checks an operand a command writes into (a redirection target, sort's
+// output file): a link, a path outside the program folder or a folder is a
+// failed write, noted as the folder's failure. Its host path when it can be
+// tried, which may be in a missing folder.
+std::optional<std::filesystem::path> writable_operand(ProgramFolder& folder,
+                                                      std::string_view operand);
+
 // Whether a name holds a line break: no line of a listing could carry it, so
 // no command selects it.
 bool holds_line_break(std::string_view name);

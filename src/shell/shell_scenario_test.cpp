@@ -67,10 +67,12 @@ TEST(ShellScenario, WorkFoldersAreClearedAndMade) {
 TEST(ShellScenario, CollectionLeavesOnlyTheDocumentBase) {
   ProgramFolderFixture box;
   box.seed({"www.example.com.exe", "txt_in/Report 2024.txt", "page_01.htm", "page_02.htm",
-            "files_list.htm", "i_1.htm", "s_1.htm", "index.htm", "page_01_01.htm", "dir_02.txt",
-            "wrd_01.txt", "out_null.list", "htm_in/f_promote.htm", "htm_ndx/htm_in/Report_2024.htm",
-            "htm_wrk/Report_2024.htm", "txt_wrk/Report_2024.txt", "wrd_24/wrd_24_1.txt"});
-  box.write("dir_02.txt", "page_01.htm\r\nPAGE_02.HTM\r\n");
+            "files_list.htm", "i_1.htm", "s_1.htm", "index.htm", "page_01_01.htm", "out_null.list",
+            "htm_in/f_promote.htm", "htm_ndx/htm_in/Report_2024.htm", "htm_wrk/Report_2024.htm",
+            "txt_wrk/Report_2024.txt", "wrd_24/wrd_24_1.txt"});
+  // The text files go by a listing, which deletes only those the run made.
+  box.make("wrd_01.txt", "x");
+  box.make("dir_02.txt", "page_01.htm\r\nPAGE_02.HTM\r\n");
   EXPECT_FALSE(folder_listed(box.shell, "dir /b *. > dir_01.txt", "dir_01.txt", "htm_out"));
   run_all(box, {"md htm_out > out_null.list", "dir > htm_out\\f_01.txt > out_null.list",
                 "del /q htm_out\\*.* > out_null.list"});

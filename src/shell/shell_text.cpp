@@ -169,9 +169,9 @@ void run_sort(ShellContext& context, const std::vector<Token>& arguments) {
   if (!input || !context.folder.is_file(*input))
     return context.error(shell_message::file_not_found);
   if (!operands->output) return sort_to_output(context, host_text(*input));
-  auto output = resolve_operand(context.folder, *operands->output);
+  auto output = writable_operand(context.folder, *operands->output);
   if (!output) return context.error(shell_message::access_denied);
-  if (context.folder.is_folder(*output) || !context.folder.is_folder(output->parent_path())) {
+  if (!context.folder.is_folder(output->parent_path())) {
     return context.error(shell_message::path_not_found);
   }
   sort_line_file(context.folder, host_text(*input), host_text(*output), shell_sort_plan());

@@ -19,13 +19,14 @@ std::string link_line(const std::string& id, std::uint32_t group, const std::str
 // when the next one begins, the word when a new word begins.
 class WordLines {
  public:
-  WordLines(LineWriter& out, const WordCatalog& catalog) : out_(out), catalog_(catalog) {}
+  WordLines(LineWriter& out, FlowBlocks& blocks, const WordCatalog& catalog)
+      : out_(out), blocks_(blocks), catalog_(catalog) {}
 
   void add(const WordGroupRecord& record) {
     const std::string& id = catalog_.ids[record.word];
     if (started_) {
       out_.write(link_line(*id_, last_.group, ",&nbsp;&nbsp;" + std::to_string(last_.records)));
-      if (id != *id_) out_.write("<br>");
+      if (id != *id_) out_.write_parts({"<br>", blocks_.at_break()});
     }
     if (!started_ || id != *id_) out_.write(catalog_.words[record.word]);
     started_ = true;
@@ -39,14 +40,15 @@ class WordLines {
 
  private:
   LineWriter& out_;
+  FlowBlocks& blocks_;
   const WordCatalog& catalog_;
   bool started_ = false;
   const std::string* id_ = nullptr;
   WordGroupRecord last_;
 };
 
-void write_page_top(LineWriter& out, const Run& run, const Clock& clock) {
-  write_page_head(out, run, key_words_title);
+void write_page_top(LineWriter& out, const Run& run, const Clock& clock, FlowBlocks& blocks) {
+  write_page_head(out, run, key_words_title, blocks);
   write_info_block(out, clock);
   out.write("<br><br>");
   out.write("Use a combination of two keys (CTRL + F) to search.");
@@ -58,15 +60,15 @@ void write_page_top(LineWriter& out, const Run& run, const Clock& clock) {
 long long write_all_words_page(const Run& run, const WordLists& lists, const Clock& clock) {
   long long records = 0;
   LineWriter out(lists.folder(), "index.htm");
-  write_page_top(out, run, clock);
-  WordLines words(out, lists.catalog);
+  FlowBlocks blocks(out);
+  write_page_top(out, run, clock, blocks);
+  WordLines words(out, blocks, lists.catalog);
   RecordReader<WordGroupRecord> reader(lists.folder(), lists.word_groups());
   while (const WordGroupRecord* record = reader.next()) {
     records += record->records;
     words.add(*record);
   }
   words.finish();
-  out.write("</body>");
-  out.write("</html>");
+  write_page_end(out, blocks);
   return records;
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "test_support/program_folder_fixture.h"
+#include "test_support/test_text.h"
 #include "test_support/typed_lists.h"
 #include "test_support/zero_clock.h"
 
@@ -16,7 +17,7 @@ class AllWordsPageTest : public ::testing::Test {
   std::vector<std::string> write(const std::vector<NamedWordGroup>& words) {
     writer_.word_groups(words);
     write_all_words_page(f_.run, lists_, clock_);
-    std::vector<std::string> lines = f_.lines("index.htm");
+    std::vector<std::string> lines = crlf_lines(without_blocks(f_.read("index.htm")));
     auto notice = std::find(lines.begin(), lines.end(),
                             "Use a combination of two keys (CTRL + F) to search.");
     return std::vector<std::string>(notice + 2, lines.end());
@@ -63,7 +64,7 @@ TEST(IndexPage, WritesThePageFromTheRunWideList) {
   TypedListWriter(lists).word_groups(
       {{"Air", "id00000001", 1, 1}, {"sea", "id00000002", 1, 1}, {"Sea", "id00000002", 2, 1}});
   EXPECT_EQ(write_all_words_page(f.run, lists, ZeroClock()), 3);
-  std::string page = f.read("index.htm");
+  std::string page = without_blocks(f.read("index.htm"));
   std::string tail = page.substr(page.find("Air\r\n"));
   EXPECT_EQ(
       tail,

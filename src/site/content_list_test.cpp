@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "test_support/program_folder_fixture.h"
+#include "test_support/test_text.h"
 
 namespace {
 
@@ -14,7 +15,7 @@ struct FixedClock : Clock {
 
 // The last `count` lines of the content list.
 std::vector<std::string> last_lines(const ProgramFolderFixture& f, std::size_t count) {
-  std::vector<std::string> lines = f.lines("files_list.htm");
+  std::vector<std::string> lines = crlf_lines(without_blocks(f.read("files_list.htm")));
   return {lines.end() - static_cast<long>(std::min(count, lines.size())), lines.end()};
 }
 

@@ -9,9 +9,10 @@ void write_group_site_pages(const Run& run, SiteState& state, const WordLists& l
                             const Clock& clock, int group) {
   {
     LineWriter index(lists.folder(), key_word_index_name(group));
-    write_key_word_index_head(index, run, clock);
+    FlowBlocks blocks(index);
+    write_key_word_index_head(index, run, clock, blocks);
     if (group == run.group_count) write_content_list(run, lists.folder(), clock);
-    write_key_word_index_entries(index, run, lists, group, state.entry_counter);
+    write_key_word_index_entries(index, run, lists, group, state.entry_counter, blocks);
   }
   write_search_page(run, lists, state.random, group);
 }

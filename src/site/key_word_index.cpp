@@ -28,14 +28,15 @@ WordRun word_run_of(const PageRunRecord& record, const WordCatalog& catalog) {
 // links, the last entry as its head alone.
 class EntryWriter {
  public:
-  EntryWriter(LineWriter& out, const Run& run, int group)
+  EntryWriter(LineWriter& out, FlowBlocks& blocks, const Run& run, int group)
       : out_(out),
+        blocks_(blocks),
         group_(std::to_string(group)),
         site_address_(run.site_address),
         site_link_text_(link_text(run.site_address)) {}
 
   void write_in_loop(const WordRun& word_run) {
-    out_.write("<br>");
+    out_.write_parts({"<br>", blocks_.at_break()});
     write_head(word_run, "");
     out_.write_parts({"&nbsp;&nbsp;<a href=\"s_", group_, ".htm#", word_run.id, "_",
                       word_run.occurrence, "\">s_", group_, "</a>"});
@@ -56,6 +57,7 @@ class EntryWriter {
   }
 
   LineWriter& out_;
+  FlowBlocks& blocks_;
   const std::string group_;
   const std::string& site_address_;
   const std::string site_link_text_;
@@ -65,18 +67,19 @@ class EntryWriter {
 
 std::string key_word_index_name(int group) { return "i_" + std::to_string(group) + ".htm"; }
 
-void write_key_word_index_head(LineWriter& out, const Run& run, const Clock& clock) {
-  write_page_head(out, run, key_words_title);
+void write_key_word_index_head(LineWriter& out, const Run& run, const Clock& clock,
+                               FlowBlocks& blocks) {
+  write_page_head(out, run, key_words_title, blocks);
   write_promotional_block(out);
   write_info_block(out, clock);
   out.write("<br><br>");
 }
 
 void write_key_word_index_entries(LineWriter& out, const Run& run, const WordLists& lists,
-                                  int group, int& entry_counter) {
+                                  int group, int& entry_counter, FlowBlocks& blocks) {
   out.write("<a href=\"files_list.htm\"> Content </a><br>");
   out.write("<br>");
-  EntryWriter entries(out, run, group);
+  EntryWriter entries(out, blocks, run, group);
   RecordReader<PageRunRecord> reader(lists.folder(), lists.by_word(group));
   WordRun open_run;
   while (const PageRunRecord* record = reader.next()) {
@@ -90,6 +93,5 @@ void write_key_word_index_entries(LineWriter& out, const Run& run, const WordLis
     open_run = word_run_of(*record, lists.catalog);
   }
   entries.write_last(open_run);
-  out.write("</body>");
-  out.write("</html>");
+  write_page_end(out, blocks);
 }

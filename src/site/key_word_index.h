@@ -12,16 +12,19 @@
 
 #include "files/clock.h"
 #include "files/line_file.h"
+#include "html/flow_blocks.h"
 #include "run/run.h"
 #include "worklists/word_lists.h"
 
 std::string key_word_index_name(int group);
 
 // Page head, promotional block, info block with date and time, "<br><br>".
-void write_key_word_index_head(LineWriter& out, const Run& run, const Clock& clock);
+// The page's `blocks` go on in the entries.
+void write_key_word_index_head(LineWriter& out, const Run& run, const Clock& clock,
+                               FlowBlocks& blocks);
 
 // The content link, one entry per word and page, "</body>"
 // and "</html>". `entry_counter` counts the in-loop entries across the whole
 // run; the promotional block follows every 101st.
 void write_key_word_index_entries(LineWriter& out, const Run& run, const WordLists& lists,
-                                  int group, int& entry_counter);
+                                  int group, int& entry_counter, FlowBlocks& blocks);

@@ -31,7 +31,7 @@ class KeyWordIndexTest : public ::testing::Test {
   std::string write_group(int group, const std::vector<NamedPageRun>& records) {
     writer_.by_word(group, records);
     write_group_site_pages(f_.run, state_, lists_, clock_, group);
-    return f_.read("i_" + std::to_string(group) + ".htm");
+    return without_blocks(f_.read("i_" + std::to_string(group) + ".htm"));
   }
 
   ProgramFolderFixture f_;

@@ -16,9 +16,8 @@ const char* const fill_output_folder = "dir > htm_new\\f_01.txt > out_null.list"
 const char* const empty_output_folder = "del /q htm_new\\*.* > out_null.list";
 const char* const copy_content_list = "copy files_list.htm htm_new\\ > out_null.list";
 const char* const copy_index_page = "copy index.htm htm_new\\ > out_null.list";
-const char* const delete_pages = "del /q *.htm*";
-const char* const delete_lists = "del /q *.list";
-const char* const text_file_listing_line = "dir /b *.txt > dir_01.txt";
+const char* const work_file_listing_lines[] = {
+    "dir /b *.htm* > dir_01.txt", "dir /b *.list > dir_01.txt", "dir /b *.txt > dir_01.txt"};
 // wrd_24 is no longer made; one left by an earlier version goes as well.
 const char* const work_folders[] = {"htm_in",  "htm_ndx\\htm_in", "htm_ndx",
                                     "htm_wrk", "txt_wrk",         "wrd_24"};
@@ -57,10 +56,12 @@ void copy_generated_pages(const Run& run, Shell& shell) {
   }
 }
 
+// The pages, lists and text files that the run made (the user's own files
+// beside the program stay); the record of made files then ends, a name
+// left in it being a file that could not be deleted.
 void delete_work_files(Shell& shell) {
-  shell.run_command(delete_pages);
-  shell.run_command(delete_lists);
-  delete_by_listing(shell, text_file_listing_line);
+  for (const char* line : work_file_listing_lines) delete_by_listing(shell, line);
+  shell.folder().end_record_of_made_files();
 }
 
 // Deletes every file below `folder` by its full listed path, then the folder.
@@ -79,26 +80,11 @@ void remove_work_folder(Shell& shell, const std::string& folder) {
 
 // The new base takes the place of the published one in one step, once it is
 // complete: a run that ends before leaves the published base as it was.
-// An earlier base under another spelling ("HTM_OUT", on a disk that tells
-// letter case apart) is replaced as well: the base is htm_out.
-void remove_other_spellings_of_output(Shell& shell) {
-  ProgramFolder& folder = shell.folder();
-  auto other_spelling = [](std::string_view name) {
-    return name != "htm_out" && lower_ascii(name) == "htm_out";
-  };
-  for (const FolderEntry& entry : folder.list(folder.root(), other_spelling)) {
-    if (!entry.is_folder) continue;
-    shell.run_command("del /q " + entry.name + "\\*.* > out_null.list");
-    shell.run_command("rd " + entry.name + " > out_null.list");
-  }
-}
-
 void publish_output(Shell& shell) {
   shell.stop_on_failed_file();
   ProgramFolder& folder = shell.folder();
   (void)folder.publish_folder(folder.root() / "htm_new", folder.root() / "htm_out");
   shell.stop_on_failed_file();
-  remove_other_spellings_of_output(shell);
 }
 
 void print_results_screen(Console& console) {

@@ -18,20 +18,24 @@ const std::vector<std::string> results_screen = {
     "details: https://www.quorvane.example/",
     ""};
 
-// A program folder as the rendering, the site pages and the index page leave it.
-void seed_finished_run(const ProgramFolderFixture& f) {
+// A program folder as the rendering, the site pages and the index page leave
+// it, with files of the user's beside the program.
+void seed_finished_run(ProgramFolderFixture& f) {
   f.write("www.example.com.exe", "program");
   f.write("txt_in/a.txt", "text");
   f.write("txt_in/B.htm", "kept");
-  f.write("dir_02.txt", "page_1.htm\r\nPage_2.htm\r\n\r\nnot_a_page.txt\r\n");
+  f.make("dir_02.txt", "page_1.htm\r\nPage_2.htm\r\n\r\nnot_a_page.txt\r\n");
   for (const char* page : {"page_1.htm", "page_2.htm", "files_list.htm", "i_1.htm", "i_2.htm",
                            "s_1.htm", "s_2.htm", "index.htm"}) {
-    f.write(page, std::string("<html>") + page);
+    f.make(page, std::string("<html>") + page);
   }
   // i_1_01.htm and s_2_01.htm: intermediate pages of inputs named i_1.txt and s_2.txt.
   for (const char* work : {"f_promote.htm", "wrd_16.txt", "wrd_11_1_count.txt", "out_null.list",
-                           "notes.TXT", "page_3.htm", "i_1_01.htm", "s_2_01.htm"}) {
-    f.write(work, "work");
+                           "page_3.htm", "i_1_01.htm", "s_2_01.htm"}) {
+    f.make(work, "work");
+  }
+  for (const char* mine : {"notes.TXT", "page.htm", "todo.list", "my.htm.bak"}) {
+    f.write(mine, "the user's");
   }
   for (const char* file : {"htm_in/x.htm", "htm_ndx/htm_in/y.htm", "htm_ndx/z.htm", "htm_wrk/a.htm",
                            "txt_wrk/a.txt", "wrd_24/page_1.htm"}) {
@@ -53,11 +57,12 @@ TEST(OutputCollection, LeavesTheDocumentBaseTheInputsAndTheLastListing) {
   ProgramFolderFixture f;
   seed_finished_run(f);
   f.write("htm_out/old.htm", "from an earlier run");
-  EXPECT_EQ(collect(f), (std::vector<std::string>{
-                            "dir_01.txt", "htm_out/", "htm_out/files_list.htm", "htm_out/i_1.htm",
-                            "htm_out/i_2.htm", "htm_out/index.htm", "htm_out/page_1.htm",
-                            "htm_out/page_2.htm", "htm_out/s_1.htm", "htm_out/s_2.htm", "txt_in/",
-                            "txt_in/B.htm", "txt_in/a.txt", "www.example.com.exe"}));
+  EXPECT_EQ(collect(f),
+            (std::vector<std::string>{
+                "dir_01.txt", "htm_out/", "htm_out/files_list.htm", "htm_out/i_1.htm",
+                "htm_out/i_2.htm", "htm_out/index.htm", "htm_out/page_1.htm", "htm_out/page_2.htm",
+                "htm_out/s_1.htm", "htm_out/s_2.htm", "my.htm.bak", "notes.TXT", "page.htm",
+                "todo.list", "txt_in/", "txt_in/B.htm", "txt_in/a.txt", "www.example.com.exe"}));
   EXPECT_EQ(f.read("htm_out/page_2.htm"), "<html>page_2.htm");
 }
 

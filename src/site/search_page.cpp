@@ -48,9 +48,10 @@ class OccurrenceNames {
 
 class SearchPageWriter {
  public:
-  SearchPageWriter(const Run& run, const WordLists& lists, LineWriter& out, SplitMix64& random,
-                   int group)
+  SearchPageWriter(const Run& run, const WordLists& lists, LineWriter& out, FlowBlocks& blocks,
+                   SplitMix64& random, int group)
       : out_(out),
+        blocks_(blocks),
         random_(random),
         group_(std::to_string(group)),
         body_(lists.folder(), lists.search_line()),
@@ -88,6 +89,7 @@ class SearchPageWriter {
   };
 
   LineWriter& out_;
+  FlowBlocks& blocks_;
   SplitMix64& random_;
   const std::string group_;
   // The typed address and the site address, where given, in that order.
@@ -156,7 +158,7 @@ void SearchPageWriter::end_line(const Occurrence& next) {
 void SearchPageWriter::write_footer(std::string_view page) {
   const std::string phrase = line_phrase();
   const std::string& id = *footer_id_;
-  out_.write_parts({"<a href=\"i_", group_, ".htm#", id, "\">i_", group_, "</a>"});
+  out_.write_parts({blocks_.at_break(), "<a href=\"i_", group_, ".htm#", id, "\">i_", group_, "</a>"});
   out_.write_parts({"&nbsp <a href=\"index.htm#", id, "\">index</a>"});
   out_.write_parts({"&nbsp <a href=\"files_list.htm#", page, "\"> Content (", page, ")</a>"});
   for (const Address& address : addresses_) {
@@ -173,9 +175,10 @@ std::string search_page_name(int group) { return "s_" + std::to_string(group) + 
 
 void write_search_page(const Run& run, const WordLists& lists, SplitMix64& random, int group) {
   LineWriter out(lists.folder(), search_page_name(group));
-  write_page_head(out, run, search_title);
+  FlowBlocks blocks(out);
+  write_page_head(out, run, search_title, blocks);
   write_highlight_script(out, HighlightStyle{run.font_color, run.font_size, run.find_word});
-  SearchPageWriter page(run, lists, out, random, group);
+  SearchPageWriter page(run, lists, out, blocks, random, group);
   OccurrenceNames names(lists.catalog);
   PageOrderRecord last;
   bool any = false;
@@ -188,6 +191,6 @@ void write_search_page(const Run& run, const WordLists& lists, SplitMix64& rando
     }
   }
   if (any) page.finish(names.of(last));
-  out.write("</body> <br>");
+  out.write_parts({blocks.close(), "</body> <br>"});
   out.write("</html> <br>");
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "test_support/program_folder_fixture.h"
+#include "test_support/test_text.h"
 #include "test_support/typed_lists.h"
 
 namespace {
@@ -28,7 +29,7 @@ class SearchPageTest : public ::testing::Test {
   std::vector<std::string> write(int group, const Records& records) {
     writer_.by_page(group, records);
     write_search_page(f_.run, lists_, random_, group);
-    std::vector<std::string> lines = f_.lines(search_page_name(group));
+    std::vector<std::string> lines = crlf_lines(without_blocks(f_.read(search_page_name(group))));
     return std::vector<std::string>(lines.begin() + 11, lines.end());
   }
 

@@ -15,9 +15,15 @@ void write_lines(LineWriter& out, std::initializer_list<std::string_view> lines)
 
 }  // namespace
 
-void write_page_head(LineWriter& out, const Run& run, std::string_view title) {
+void write_page_head(LineWriter& out, const Run& run, std::string_view title, FlowBlocks& blocks) {
   write_lines(out, {"<html>", "<br>", "<head>", "<br>", charset_meta_line(run.code_page), "<br>",
-                    title, "<br>", "</head>", "<br>", "<body>"});
+                    title, "<br>", "</head>", "<br>"});
+  out.write_parts({"<body>", blocks.at_break()});
+}
+
+void write_page_end(LineWriter& out, FlowBlocks& blocks) {
+  out.write_parts({blocks.close(), "</body>"});
+  out.write("</html>");
 }
 
 void write_promotional_block(LineWriter& out) {

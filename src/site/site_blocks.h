@@ -8,6 +8,7 @@
 
 #include "files/clock.h"
 #include "files/line_file.h"
+#include "html/flow_blocks.h"
 #include "run/run.h"
 
 // Scheme and host of every web-search link; the query follows "?q=".
@@ -15,8 +16,11 @@ extern const char* const web_search_prefix;
 
 extern const char* const key_words_title;
 
-// "<html>" ... "<body>" with `title` and the charset line of `run.code_page`.
-void write_page_head(LineWriter& out, const Run& run, std::string_view title);
+// "<html>" ... "<body>" with `title` and the charset line of `run.code_page`;
+// the first of `blocks` opens right after "<body>".
+void write_page_head(LineWriter& out, const Run& run, std::string_view title, FlowBlocks& blocks);
+// "</body>" after the last of `blocks` is closed, then "</html>".
+void write_page_end(LineWriter& out, FlowBlocks& blocks);
 // The 17 lines of the promotional page's body.
 void write_promotional_block(LineWriter& out);
 // The 12 lines of the info block, then the date and time lines read from

@@ -17,16 +17,23 @@ constexpr std::string_view list_work_files_line = "dir /b txt_wrk\\*.txt > txt_w
 constexpr std::string_view work_files_list = "txt_wrk.list";
 constexpr std::string_view show_pages_line = "dir /b htm_wrk\\*.htm";
 
-// Converts one work file; an input that is not valid UTF-8 is noted under
-// its input name.
+// The input's name without its last ".txt" (in any letter case).
+std::string title_of(std::string_view input) {
+  const bool txt = input.size() >= 4 && lower_ascii(input.substr(input.size() - 4)) == ".txt";
+  return std::string(input.substr(0, input.size() - (txt ? 4 : 0)));
+}
+
+// Converts one work file. Its page's title is its input's name; an input
+// that is not valid UTF-8 is noted under its name.
 void convert_file(Run& run, ProgramFolder& folder, const std::string& work_name,
                   const std::string& page_name) {
+  const auto noted = run.input_names.find(work_name);
+  const std::string& input = noted == run.input_names.end() ? work_name : noted->second;
+  if (noted != run.input_names.end()) run.converted_titles[lower_ascii(page_name)] = title_of(input);
   const Markup markup = run.escape_markup ? Markup::escaped : Markup::live;
-  if (write_converted_page(folder, "txt_wrk\\" + work_name, "htm_wrk\\" + page_name, markup)) {
-    return;
+  if (!write_converted_page(folder, "txt_wrk\\" + work_name, "htm_wrk\\" + page_name, markup)) {
+    run.not_utf8_inputs.push_back(input);
   }
-  auto input = run.input_names.find(work_name);
-  run.not_utf8_inputs.push_back(input == run.input_names.end() ? work_name : input->second);
 }
 
 // Converts every listed work file. Two work files may give the same page name

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "files/line_file.h"
+#include "files/text.h"
 #include "staging/clean_names.h"
 #include "worklists/page_pad.h"
 
@@ -34,19 +35,22 @@ void rename_directly(ProgramFolder& folder, const Rename& rename) {
   (void)folder.rename(*work_folder / host_path(rename.from), *work_folder / host_path(rename.to));
 }
 
-// Notes the input name behind the work name `rename.to`. A rename that
-// failed is planned again from the input name by the next pass.
-void note_input_name(Run& run, const Rename& rename) {
-  auto earlier = run.input_names.find(rename.from);
-  std::string input = earlier == run.input_names.end() ? rename.from : earlier->second;
-  if (earlier != run.input_names.end()) run.input_names.erase(earlier);
-  run.input_names[rename.to] = std::move(input);
+// The input's name of every listed work file not named yet: at the first
+// listing every copy still carries its input's name.
+void note_input_names(Run& run, const std::vector<std::string>& listing) {
+  for (const std::string& line : listing) {
+    if (!holds_txt_extension(line)) continue;
+    const std::string_view name = trim_blanks(line);
+    run.input_names.emplace(name, name);
+  }
 }
 
 void renaming_pass(Run& run, Shell& shell) {
   shell.run_command(list_work_files_line);
-  for (const Rename& rename : plan_work_names(read_lines(shell.folder(), work_files_list))) {
-    note_input_name(run, rename);
+  const std::vector<std::string> listing = read_lines(shell.folder(), work_files_list);
+  note_input_names(run, listing);
+  for (const Rename& rename : plan_work_names(listing)) {
+    run.input_names[rename.to] = run.input_names[std::string(trim_blanks(rename.from))];
     if (needs_direct_rename(rename)) {
       rename_directly(shell.folder(), rename);
     } else {

@@ -24,11 +24,14 @@ void seed_earlier_run(ProgramFolderFixture& f) {
   f.write("htm_ndx/htm_in/stale.htm", "stale");
   f.write("htm_out/index.htm", "the published base");
   f.write("htm_new/index.htm", "a new base left unfinished");
+  // The files an earlier run made, in its record, and the user's own files.
   f.write("page_01.htm", "old page");
-  f.write("Old.HTML", "old");
   f.write("wrd_01.txt", "old words");
-  f.write("My Notes.TXT", "the user's own text in the program folder");
   f.write("txt_file.list", "old listing");
+  f.write("work_files.list", "page_01.htm\r\nwrd_01.txt\r\ntxt_file.list\r\n");
+  ASSERT_TRUE(f.folder.keep_record_of_made_files("work_files.list").ok());
+  f.write("Old.HTML", "old");
+  f.write("My Notes.TXT", "the user's own text in the program folder");
   f.write("www.example.com.exe", "program");
   f.write("txt_in/a.txt", "input");
   f.run.program_path = "./www.example.com.exe";
@@ -53,9 +56,11 @@ TEST(PageStaging, StagesPagesClearsOldOutputsAndReadsTheAddress) {
       top.push_back(entry);
     }
   }
-  // Only listing files written after the clean-up stay (dir_01.txt, dir_cur.txt, out_null.list).
-  EXPECT_EQ(top, (Lines{"dir_01.txt", "dir_cur.txt", "htm_in/", "htm_ndx/", "htm_new/", "htm_out/",
-                        "htm_wrk/", "out_null.list", "txt_in/", "www.example.com.exe"}));
+  // Only listing files written after the clean-up stay (dir_01.txt, dir_cur.txt, out_null.list),
+  // with the record of them and the user's own files.
+  EXPECT_EQ(top, (Lines{"My Notes.TXT", "Old.HTML", "dir_01.txt", "dir_cur.txt", "htm_in/",
+                        "htm_ndx/", "htm_new/", "htm_out/", "htm_wrk/", "out_null.list", "txt_in/",
+                        "work_files.list", "www.example.com.exe"}));
   EXPECT_EQ(f.read("txt_in/a.txt"), "input");
   EXPECT_EQ(phase_lines(f.console),
             (Lines{"", "./www.example.com.exe", "", std::string(23, '-'), "",

@@ -57,7 +57,7 @@ FileResult FailingFolder::copy_file(const fs::path& from, const fs::path& to) {
   return ProgramFolder::copy_file(from, to);
 }
 
-FileResult FailingFolder::publish_folder(const fs::path& fresh, const fs::path& published) {
-  if (fails(Operation::publish, published)) return injected("replace", published);
-  return ProgramFolder::publish_folder(fresh, published);
+FileResult FailingFolder::check_replaceable(const fs::path& published) {
+  if (fails(Operation::publish, published)) return FileResult::failure("Permission denied");
+  return ProgramFolder::check_replaceable(published);
 }

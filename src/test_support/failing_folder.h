@@ -26,8 +26,9 @@ class FailingFolder : public ProgramFolder {
   FileResult remove_file(const std::filesystem::path& host) override;
   FileResult rename(const std::filesystem::path& from, const std::filesystem::path& to) override;
   FileResult copy_file(const std::filesystem::path& from, const std::filesystem::path& to) override;
-  FileResult publish_folder(const std::filesystem::path& fresh,
-                            const std::filesystem::path& published) override;
+  // A publish fault makes the published folder one whose files cannot be
+  // removed, as a read-only folder is for a user other than root.
+  FileResult check_replaceable(const std::filesystem::path& published) override;
 
  private:
   struct Fault {

@@ -1,6 +1,11 @@
 #include "test_support/program_folder_fixture.h"
 
+#include "files/line_file.h"
 #include "test_support/test_text.h"
+
+void ProgramFolderFixture::make(std::string_view name, std::string_view bytes) {
+  LineWriter(folder, name).write_raw(bytes);
+}
 
 void ProgramFolderFixture::write_lines(std::string_view name,
                                        const std::vector<std::string>& lines) const {

@@ -22,6 +22,9 @@ struct ProgramFolderFixture {
   // Files are named "/"-separated from the program folder ("txt_in/a.txt").
   const std::filesystem::path& path() const { return temp.path(); }
   void write(std::string_view name, std::string_view bytes) const { temp.write(name, bytes); }
+  // Writes the file through the folder layer, as a run makes it: a file at
+  // the top of the folder is then one the run made (ProgramFolder::made_here).
+  void make(std::string_view name, std::string_view bytes);
   // Writes the lines, each ended by CR LF.
   void write_lines(std::string_view name, const std::vector<std::string>& lines) const;
   // The bytes of a file; empty when it is missing.

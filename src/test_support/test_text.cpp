@@ -25,3 +25,10 @@ std::vector<std::string> crlf_lines(const std::string& text) {
   if (start < text.size()) lines.push_back(text.substr(start) + "(no line end)");
   return lines;
 }
+
+std::string without_blocks(std::string text) {
+  for (const std::string tag : {"<div>", "</div>"}) {
+    for (std::size_t at; (at = text.find(tag)) != std::string::npos;) text.erase(at, tag.size());
+  }
+  return text;
+}

@@ -33,7 +33,10 @@ void TypedListWriter::word_groups(const std::vector<NamedWordGroup>& records) {
 
 std::uint32_t TypedListWriter::page(const std::string& name) {
   auto [at, added] = pages_.emplace(name, static_cast<std::uint32_t>(lists_.catalog.pages.size()));
-  if (added) lists_.catalog.pages.push_back(name);
+  if (added) {
+    lists_.catalog.pages.push_back(name);
+    lists_.catalog.plain_bodies.push_back(false);
+  }
   return at->second;
 }
 

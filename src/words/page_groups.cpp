@@ -4,19 +4,22 @@
 #include <vector>
 
 #include "files/line_file.h"
+#include "words/group_page_bytes.h"
 #include "words/page_grouping.h"
 
 namespace {
 
 using Groups = PageGroups::Groups;
 
-PageGroups group_pages(const WordStore& store, int group_size) {
-  PageGrouper grouper(group_size);
+PageGroups group_pages(const Run& run, const WordStore& store) {
+  PageGrouper grouper(run.group_size > 0 ? run.group_size : run.input_count, run.max_group_bytes);
+  std::vector<GroupPageBytes> bytes;
+  if (run.max_group_bytes > 0) bytes = bytes_per_page(run, store);
   PageGroups formed;
   formed.group_of_page.assign(store.pages.size(), 0);
   for (std::uint32_t page : store.pages_with_words) {
-    formed.group_of_page[page] = grouper.groups().size();
-    grouper.add(store.pages[page]);
+    grouper.add(store.pages[page], bytes.empty() ? GroupPageBytes{} : bytes[page]);
+    formed.group_of_page[page] = grouper.last_group();
   }
   formed.groups = grouper.groups();
   return formed;
@@ -34,6 +37,7 @@ void write_sorted_page_list(ProgramFolder& folder, const Groups& groups) {
 WordCatalog catalog_of(const WordStore& store) {
   WordCatalog catalog;
   catalog.pages = store.pages;
+  catalog.plain_bodies = store.plain_bodies;
   const std::uint32_t words = store.words.cased_words();
   catalog.words.reserve(words);
   catalog.ids.reserve(words);
@@ -57,7 +61,7 @@ std::vector<std::vector<std::uint32_t>> group_page_numbers(const WordStore& stor
 }  // namespace
 
 PageGroups form_page_groups(Run& run, ProgramFolder& folder, const WordStore& store) {
-  PageGroups formed = group_pages(store, run.group_size > 0 ? run.group_size : run.input_count);
+  PageGroups formed = group_pages(run, store);
   run.group_count = static_cast<int>(formed.groups.size());
   write_sorted_page_list(folder, formed.groups);
   return formed;

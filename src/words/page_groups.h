@@ -20,7 +20,9 @@ struct PageGroups {
   std::vector<std::size_t> group_of_page;
 };
 
-// Groups of `group_size` pages (`input_count` when no size was chosen); sets
+// Groups of `group_size` pages (`input_count` when no size was chosen), each
+// closed early before its key-word index or search page would pass
+// `max_group_bytes` (words/page_grouping.h); sets
 // `group_count` and writes the list of the grouped pages.
 PageGroups form_page_groups(Run& run, ProgramFolder& folder, const WordStore& store);
 

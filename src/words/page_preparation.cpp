@@ -5,6 +5,7 @@
 
 #include "files/line_file.h"
 #include "files/text.h"
+#include "html/promotional_page_text.h"
 #include "words/line_preparation.h"
 #include "worklists/page_pad.h"
 #include "worklists/work_names.h"
@@ -32,6 +33,15 @@ std::vector<std::string> write_page_list(ProgramFolder& folder) {
   return pages;
 }
 
+// The input's name; the promotional page's own title; a page of no known
+// input keeps its name without ".htm".
+std::string title_of(const Run& run, const std::string& page) {
+  if (page == promotional_page_name) return promotional_page_title;
+  const auto title = run.converted_titles.find(page);
+  if (title != run.converted_titles.end()) return title->second;
+  return page.substr(0, page.find(".htm"));
+}
+
 void prepare_page(ProgramFolder& folder, LinePreparer& preparer, const std::string& page) {
   LineReader source(folder, "htm_in\\" + page);
   LineWriter target(folder, intermediate_page_name(page));
@@ -52,12 +62,13 @@ void prepare_pages(Run& run, Console& console, Shell& shell) {
   LinePreparer preparer;
   for (std::size_t k = 1; k <= pages.size(); ++k) {
     const std::string& page = pages[k - 1];
+    const std::string prepared = page_file_name(static_cast<long long>(k), run.page_pad);
+    run.page_titles[prepared] = title_of(run, page);
     prepare_page(folder, preparer, page);
     // Straight through the folder layer: a page name is never read as
     // command syntax, whatever it holds. A failed copy is noted by the folder
     // and ends the run after this phase.
-    (void)folder.copy(intermediate_page_name(page),
-                      page_file_name(static_cast<long long>(k), run.page_pad));
+    (void)folder.copy(intermediate_page_name(page), prepared);
   }
   console.line();
 }

@@ -1,6 +1,7 @@
 // Orders and numbers the pages of htm_in (the promotional page first), sets
 // `page_pad` from the page count, and writes every page in its prepared form
-// "page_" + number + ".htm", then an empty console line.
+// "page_" + number + ".htm", then an empty console line. Gives each page its
+// title.
 #pragma once
 
 #include "console/console.h"

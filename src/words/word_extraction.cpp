@@ -10,6 +10,7 @@
 #include "words/cut_queue.h"
 #include "words/line_counts.h"
 #include "words/tokenizer.h"
+#include "worklists/prepared_lines.h"
 
 namespace {
 constexpr std::string_view list_pages_command = "dir /b page_*.htm > dir_02.txt";
@@ -64,19 +65,24 @@ class Batcher : public WordSink {
 };
 
 // Reads and cuts every page, in page order, handing the lines that hold words
-// on in batches. Runs on a thread of its own.
-void cut_pages(const WordStore& store, ProgramFolder& folder, CutQueue& queue) {
+// on in batches, and tells which pages have a plain body. Runs on a thread of
+// its own; the counting thread reads `plain_bodies` once this one is done.
+void cut_pages(const std::vector<std::string>& pages, std::vector<bool>& plain_bodies,
+               ProgramFolder& folder, CutQueue& queue) {
   Tokenizer tokenizer;
   Batcher batcher(queue);
-  for (std::uint32_t page = 0; page < store.pages.size(); ++page) {
-    LineReader source(folder, store.pages[page]);
+  for (std::uint32_t page = 0; page < pages.size(); ++page) {
+    LineReader source(folder, pages[page]);
     tokenizer.start_page();
     batcher.start_page(page);
+    PlainBodyCheck body;
     std::uint32_t line_number = 0;
     for (std::string line; source.next(line) && batcher.wanted();) {
       batcher.start_line(++line_number);
+      body.take(line);
       tokenizer.cut_line(line, batcher);
     }
+    plain_bodies[page] = body.plain();
     if (!batcher.hand_on()) return;
   }
   queue.close();
@@ -125,10 +131,13 @@ void extract_words(Shell& shell, WordStore& store) {
   ProgramFolder& folder = shell.folder();
   shell.run_command(list_pages_command);
   store.pages = listed_pages(folder);
+  store.plain_bodies.assign(store.pages.size(), false);
   // The pages are read and cut on a thread of their own, while this one
   // counts the words cut so far.
   CutQueue queue;
-  auto cutting = std::async(std::launch::async, [&] { cut_pages(store, folder, queue); });
+  auto cutting = std::async(std::launch::async, [&] {
+    cut_pages(store.pages, store.plain_bodies, folder, queue);
+  });
   // Should the counting stop early, the cutting thread stops too.
   struct Abandon {
     CutQueue& queue;

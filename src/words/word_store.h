@@ -40,6 +40,8 @@ struct WordStore {
   std::size_t long_line_records;
   // The prepared pages as listed; a page's number is its index here.
   std::vector<std::string> pages;
+  // By page: whether its body is plain text (worklists/prepared_lines.h).
+  std::vector<bool> plain_bodies;
   // The pages that hold at least one occurrence, ascending.
   std::vector<std::uint32_t> pages_with_words;
   WordTable words;

@@ -24,3 +24,6 @@ inline constexpr std::string_view promotional_page_name = "f_promote.htm";
 
 // The pages that hold words, sorted.
 inline constexpr const char* sorted_page_list_name = "group_page_all_sort.txt";
+
+// The record of the files the program made in its folder (files/made_files.h).
+inline constexpr const char* work_file_record_name = "work_files.list";

@@ -2,23 +2,13 @@
 // up to the load event; a page not loaded within the limit is reported as such.
 // Usage: node load_time.js [--limit SECONDS] FILE...
 'use strict';
-const path = require('node:path');
-const { chromium } = require('playwright-core');
+const { launch, file_url, load_seconds } = require('./browser');
 
-const chromium_path = process.env.CHROMIUM || '/usr/bin/chromium';
-const chromium_flags = [
-  '--headless', '--no-sandbox', '--disable-gpu', '--no-first-run',
-  '--disable-background-networking', '--disable-component-update', '--disable-sync',
-];
-
-async function load_seconds(browser, file, limit_ms) {
+async function timed_load(browser, file, limit_ms) {
   const page = await browser.newPage();
-  const start = Date.now();
   try {
-    await page.goto('file://' + path.resolve(file), { waitUntil: 'load', timeout: limit_ms });
-    return ((Date.now() - start) / 1000).toFixed(1) + ' s';
-  } catch (error) {
-    return `not loaded after ${limit_ms / 1000} s`;
+    const seconds = await load_seconds(page, file_url(file), limit_ms);
+    return seconds === null ? `not loaded after ${limit_ms / 1000} s` : `${seconds.toFixed(1)} s`;
   } finally {
     await page.close();
   }
@@ -28,7 +18,7 @@ async function load_seconds(browser, file, limit_ms) {
   const args = process.argv.slice(2);
   let limit_ms = 120000;
   if (args[0] === '--limit') limit_ms = Number(args.splice(0, 2)[1]) * 1000;
-  const browser = await chromium.launch({ executablePath: chromium_path, args: chromium_flags });
-  for (const file of args) console.log(`${file}: ${await load_seconds(browser, file, limit_ms)}`);
+  const browser = await launch();
+  for (const file of args) console.log(`${file}: ${await timed_load(browser, file, limit_ms)}`);
   await browser.close();
 })();

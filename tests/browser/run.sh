@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Checks word highlighting of a document base in headless Chromium; saves screenshots.
+# Checks word highlighting of a document base in headless Chromium; saves screenshots. Then checks
+# that the screenshot comparison tells a block cut that shows from one that does not.
 # Usage: tests/browser/run.sh DOCUMENT_BASE_FOLDER [SCREENSHOT_FOLDER]   (default: build/browser)
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
@@ -15,4 +16,5 @@ screenshots="$(cd "$screenshots" && pwd)"
 "$here/setup.sh"
 cd "$here"
 timeout 120 node highlight.test.js "$base" "$screenshots"
+timeout 120 node compare_looks.test.js "$base"
 echo "screenshots: $screenshots"

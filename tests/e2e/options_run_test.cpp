@@ -42,6 +42,7 @@ TEST(Options, AnsweredBeforeAnythingIsTouched) {
   } cases[] = {
       {{"--help"}, 0, "usage: ./www.example.com.exe [options]", ""},
       {{"-h"}, 0, "--group-size N", ""},
+      {{"-h"}, 0, "--max-group-mb M", ""},
       {{"--version"}, 0, "quorvane_free_01_030.exe version", ""},
       {{"--yes", "--bogus"}, 2, "", "usage:"},
       {{"-x"}, 2, "", "bad option or value: -x"},
@@ -50,6 +51,9 @@ TEST(Options, AnsweredBeforeAnythingIsTouched) {
       {{"--group-size", "1"}, 2, "", "usage:"},
       {{"--group-size", "ten"}, 2, "", "usage:"},
       {{"--group-size", "99999999999"}, 2, "", "usage:"},
+      {{"--max-group-mb", "-1"}, 2, "", "usage:"},
+      {{"--max-group-mb", "4.5"}, 2, "", "usage:"},
+      {{"--max-group-mb"}, 2, "", "usage:"},
   };
   for (const auto& c : cases) {
     TempFolder folder;

@@ -27,7 +27,7 @@ std::vector<std::string> folders_in(const fs::path& folder) {
   return folders;
 }
 
-TEST(RepeatedRun, SecondRunLeavesOnlyItsOwnDocumentBase) {
+TEST(RepeatedRun, SecondRunBuildsWhatAFreshRunBuildsAndKeepsTheUsersFiles) {
   TempFolder folder;
   copy_tree(fs::path(SOURCE_ROOT) / "tests/e2e/recorded/worked-examples/txt_in",
             folder.path() / "txt_in");
@@ -49,7 +49,8 @@ TEST(RepeatedRun, SecondRunLeavesOnlyItsOwnDocumentBase) {
             std::vector<std::string>{});
   EXPECT_EQ(broken_links(folder.path() / "htm_out"), std::vector<std::string>{});
   EXPECT_EQ(top_level_names(folder.path()),
-            (std::vector<std::string>{"dir_01.txt", "htm_out/", "txt_in/", program}));
+            (std::vector<std::string>{"dir_01.txt", "draft.html", "htm_out/", "mine.txt", "txt_in/",
+                                      program}));
   EXPECT_EQ(folder_bytes(folder.path() / "txt_in"), inputs);
 }
 

@@ -1,4 +1,4 @@
-#include "render/body_line.h"
+#include "worklists/prepared_lines.h"
 
 #include "files/text.h"
 
@@ -37,4 +37,30 @@ bool is_body_line(std::string_view line) {
 
 bool holds_body_end(std::string_view line) {
   return find_folded(line, "</body>") != std::string_view::npos;
+}
+
+std::size_t title_start_at(std::string_view line) { return find_folded(line, "<title>"); }
+
+std::size_t title_end_at(std::string_view line) { return find_folded(line, "</title>"); }
+
+bool holds_own_markup(std::string_view body_line) {
+  return !starts_with(body_line, line_break_tag) ||
+         body_line.find('<', line_break_tag.size()) != std::string_view::npos;
+}
+
+void PlainBodyCheck::take(std::string_view line) {
+  switch (place_) {
+    case Place::head:
+      if (is_body_line(line)) place_ = Place::body;
+      return;
+    case Place::body:
+      if (holds_body_end(line)) {
+        place_ = Place::end;
+      } else if (holds_own_markup(line)) {
+        plain_ = false;
+      }
+      return;
+    case Place::end:
+      return;
+  }
 }

@@ -1,4 +1,4 @@
-#include "render/body_line.h"
+#include "worklists/prepared_lines.h"
 
 #include <gtest/gtest.h>
 
