@@ -59,7 +59,9 @@ void convert_listed_files(Run& run, Shell& shell) {
 void show_summary(const Run& run, Console& console, Shell& shell) {
   console.line("----- dir htm_wrk -----");
   shell.run_command(show_pages_line);
-  for (const std::string& input : run.not_utf8_inputs) console.line(std::string(not_utf8_notice) + input);
+  for (const std::string& input : run.not_utf8_inputs) {
+    console.line(std::string(not_utf8_notice) + input);
+  }
   console.line();
   console.line(std::string(23, '-'));
   console.line("number of files =" + console_number(run.input_count));
