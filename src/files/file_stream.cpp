@@ -30,6 +30,16 @@ FileReader::FileReader(const ProgramFolder& folder, std::filesystem::path host)
   (void)folder_.open_for_reading(host_, stream_);
 }
 
+std::streamoff FileReader::position() {
+  stream_.clear();
+  return stream_.tellg();
+}
+
+void FileReader::seek(std::streamoff position) {
+  stream_.clear();
+  stream_.seekg(position);
+}
+
 std::size_t FileReader::read(char* bytes, std::size_t count) {
   if (!stream_.is_open()) return 0;
   errno = 0;

@@ -45,6 +45,9 @@ class FileReader {
 
   // Reads up to `count` bytes; how many it read, 0 at the end.
   std::size_t read(char* bytes, std::size_t count);
+  // The place of the next byte to read, and going back (or on) to one.
+  std::streamoff position();
+  void seek(std::streamoff position);
   bool is_open() const { return stream_.is_open(); }
 
  private:

@@ -6,6 +6,8 @@
 namespace {
 
 constexpr std::size_t buffer_size = 1 << 16;
+// A line that grows to this size is measured to its end and sized once.
+constexpr std::size_t measured_line_size = 1 << 20;
 
 // Offset of the first CR or LF in the bytes, or `length` when there is none.
 std::size_t line_end_offset(const char* start, std::size_t length) {
@@ -29,9 +31,26 @@ bool LineReader::refill() {
   return end_ > 0;
 }
 
+// Sizes `line` for the rest of the line that follows the buffer: a long line
+// grown step by step would hold up to three times its bytes at once. The
+// rest is read ahead once, then read again from where it starts.
+void LineReader::reserve_rest_of_line(std::string& line) {
+  const std::streamoff resume = file_->position();
+  std::vector<char> ahead(buffer_size);
+  std::size_t rest = 0;
+  while (std::size_t count = file_->read(ahead.data(), ahead.size())) {
+    const std::size_t cut = line_end_offset(ahead.data(), count);
+    rest += cut;
+    if (cut < count) break;
+  }
+  file_->seek(resume);
+  line.reserve(line.size() + rest);
+}
+
 bool LineReader::next(std::string& line) {
   line.clear();
   bool any = false;
+  bool measured = false;
   for (;;) {
     if (begin_ == end_ && !refill()) return any;
     if (skip_lf_) {
@@ -51,6 +70,10 @@ bool LineReader::next(std::string& line) {
       skip_lf_ = start[cut] == '\r';
       ++begin_;
       return true;
+    }
+    if (!measured && line.size() >= measured_line_size) {
+      reserve_rest_of_line(line);
+      measured = true;
     }
   }
 }

@@ -31,6 +31,7 @@ class LineReader {
 
  private:
   bool refill();
+  void reserve_rest_of_line(std::string& line);
 
   // Nothing for a path that leads outside the program folder.
   std::optional<FileReader> file_;

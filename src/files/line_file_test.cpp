@@ -38,6 +38,25 @@ TEST_F(LineFileTest, LineEndSplitAcrossTheReadBuffer) {
   EXPECT_EQ(read_lines(folder, "big.txt"), (std::vector<std::string>{first, "second"}));
 }
 
+// A line of some megabytes is measured ahead and read again from its start:
+// every line around it must come out whole, whatever ends it.
+TEST_F(LineFileTest, LongLinesAreReadWhole) {
+  std::string long_line;
+  for (int i = 0; long_line.size() < 6'000'000; ++i) long_line += std::to_string(i) + ' ';
+  const std::string other = long_line.substr(0, 1'500'000);
+  temp.write("long.txt", "a\n" + long_line + "\r\n" + other + "\r" + long_line + "\n\nz\n" + other);
+  LineReader reader(folder, "long.txt");
+  std::vector<std::string> lines;
+  std::size_t largest_capacity = 0;
+  for (std::string line; reader.next(line);) {
+    largest_capacity = std::max(largest_capacity, line.capacity());
+    lines.push_back(line);
+  }
+  EXPECT_TRUE(lines ==
+              (std::vector<std::string>{"a", long_line, other, long_line, "", "z", other}));
+  EXPECT_LT(largest_capacity, long_line.size() * 5 / 4);  // sized once, not doubled
+}
+
 TEST_F(LineFileTest, WritesCrLfAndKeepsBytes) {
   {
     LineWriter writer(folder, "out.txt");

@@ -48,6 +48,7 @@ int run_with(const Options& options, const std::string& program_path) {
   run.program_path = program_path;
   run.group_size = options.group_size;
   run.max_group_bytes = std::uint64_t{1'000'000} * static_cast<std::uint64_t>(options.max_group_mb);
+  run.escape_markup = options.escape_markup;
   try {
     check_started_from_own_folder(run, folder);
     auto lock = hold_program_folder(run, folder);

@@ -36,6 +36,8 @@ bool apply_flag(Options& options, const std::string& name) {
     options.yes = true;
   } else if (name == "-v" || name == "--verbose") {
     options.verbose = true;
+  } else if (name == "--escape-markup") {
+    options.escape_markup = true;
   } else {
     return false;
   }
@@ -91,6 +93,8 @@ std::string usage_text(const std::string& program_path) {
          "      --max-group-mb M  close a group before its i_G.htm or s_G.htm passes\n"
          "                      M million bytes (default 4; 0: no cap)\n"
          "  -v, --verbose       show every interpreter command and its messages on stderr\n"
+         "      --escape-markup show the texts' &, < and > as written: no markup of a text\n"
+         "                      is live HTML (use it for texts you did not write)\n"
          "\n"
          "Exit status: 0 built or ended by choice, 1 error, 2 bad option,\n"
          "130 interrupted (Ctrl-C), 143 terminated.\n";

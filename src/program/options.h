@@ -21,6 +21,8 @@ struct Options {
   // --verbose: every interpreter command line and its messages on standard
   // error.
   bool verbose = false;
+  // --escape-markup: the texts' "&", "<" and ">" shown as written.
+  bool escape_markup = false;
   // For a bad option: what was wrong with it.
   std::string problem;
 };

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "staging/input_conversion.h"
+
 namespace {
 
 std::string one_decimal(double value) {
@@ -47,7 +49,7 @@ std::vector<std::string> run_summary(const Run& run, const ProgramFolder& folder
   const std::filesystem::path output_folder =
       folder.resolve("htm_out").value_or(folder.root() / "htm_out");
   const FolderSizes sizes = folder_sizes(folder, output_folder);
-  return {
+  std::vector<std::string> lines{
       labelled("pages:", std::to_string(run.page_count)),
       labelled("words indexed:", std::to_string(run.word_count)),
       labelled("distinct words:", std::to_string(run.distinct_word_count)),
@@ -56,6 +58,10 @@ std::vector<std::string> run_summary(const Run& run, const ProgramFolder& folder
       labelled("largest file:", sizes.largest + ", " + size_text(sizes.largest_size)),
       labelled("indexing time:", one_decimal(elapsed_seconds) + " s"),
       labelled("open:", host_text(output_folder / "index.htm")),
-      "",
   };
+  for (const std::string& input : run.not_utf8_inputs) {
+    lines.push_back(std::string(not_utf8_notice) + input);
+  }
+  lines.emplace_back();
+  return lines;
 }

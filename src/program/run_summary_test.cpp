@@ -27,3 +27,12 @@ TEST(RunSummary, CountsSizeOfHtmOutAndThePageToOpen) {
                 "largest file:    index.htm, 600 bytes", "indexing time:   1.2 s",
                 "open:            " + (f.path() / "htm_out" / "index.htm").string(), ""}));
 }
+
+TEST(RunSummary, NamesTheInputsThatAreNotUtf8) {
+  ProgramFolderFixture f;
+  f.run.not_utf8_inputs = {"latin1.txt", "old notes.txt"};
+  std::vector<std::string> lines = run_summary(f.run, f.folder, 0);
+  EXPECT_EQ(std::vector<std::string>(lines.end() - 3, lines.end()),
+            (std::vector<std::string>{"not valid UTF-8, shown as bytes: latin1.txt",
+                                      "not valid UTF-8, shown as bytes: old notes.txt", ""}));
+}

@@ -1,9 +1,11 @@
 // Whole runs in-process: the occurrences spilled to disk give the same run as
-// those held in memory, and a line longer than a million bytes gives a page
-// in proportion to it.
+// those held in memory, long lines numbered as they stream past the same as
+// lines held whole, a long line is indexed in bounded memory, and a line
+// longer than a million bytes gives a page in proportion to it.
 #include "program/run_sequence.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -64,12 +66,12 @@ struct WholeRun {
 
 // Lines of words drawn from a fixed seed: a few hundred distinct words in
 // several cases and with punctuation, so that words meet on one line.
-std::string generated_text(std::uint64_t seed, int lines) {
+std::string generated_text(std::uint64_t seed, int lines, int words_per_line = 9) {
   const char* const stems[] = {"alpha", "Beta", "gamma", "DELTA", "echo", "fox", "golf", "hotel"};
   const char* const ends[] = {"", ",", ".", "s", "!", "ing", "'", ""};
   std::string text;
   for (int line = 0; line < lines; ++line) {
-    for (int word = 0; word < 9; ++word) {
+    for (int word = 0; word < words_per_line; ++word) {
       seed = seed * 6364136223846793005ULL + 1442695040888963407ULL;
       text += stems[(seed >> 33) % 8];
       text += std::to_string((seed >> 40) % 40);
@@ -93,6 +95,41 @@ TEST(WholeRunTest, SpilledOccurrencesGiveTheSameRunAsHeldOnes) {
   EXPECT_TRUE(held.output() == spilled.output());
   EXPECT_EQ(held.console, spilled.console);
   EXPECT_EQ(held.temp.tree(), spilled.temp.tree());
+}
+
+// A small budget numbers every line of more than a few records as it
+// streams past, from the counts of its words; a large one holds each line.
+TEST(WholeRunTest, LongLinesNumberedAsTheyComeGiveTheSameRunAsHeldOnes) {
+  std::map<std::string, std::string> inputs = {{"one.txt", generated_text(4, 30, 400)},
+                                               {"two.txt", generated_text(5, 40, 12)}};
+  WholeRun held(inputs, std::size_t{16} << 20);
+  WholeRun streamed(inputs, 1024);
+  ASSERT_TRUE(held.built());
+  EXPECT_TRUE(held.output() == streamed.output());
+  EXPECT_EQ(held.console, streamed.console);
+}
+
+long peak_memory_kb() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_maxrss;
+}
+
+// One line of 16 MB: nothing of the run may hold the line's words, their
+// records or its rendered forms in memory, only a few copies of its text.
+TEST(WholeRunTest, ALongLineIsIndexedInBoundedMemory) {
+  const long line_mb = 16;
+  std::map<std::string, std::string> inputs;
+  std::string& line = inputs["long.txt"];
+  line.reserve(static_cast<std::size_t>(line_mb) * 1'000'000 + 16);
+  for (int word = 0; line.size() < line.capacity() - 16; ++word) {
+    line += "word" + std::to_string(word % 9000) + " ";
+  }
+  line += "\n";
+  long before = peak_memory_kb();
+  WholeRun run(inputs, ::Run().occurrence_budget);
+  ASSERT_TRUE(run.built());
+  EXPECT_LT(peak_memory_kb() - before, (64 + 3 * line_mb) * 1024);
 }
 
 TEST(WholeRunTest, ALineOfMoreThanAMillionBytesGivesAProportionatePage) {

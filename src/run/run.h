@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <vector>
 
 struct Run {
   // Start-up: names and the search site read from the program's file name.
@@ -22,13 +23,17 @@ struct Run {
   // Options: the bytes a group's key-word index or search page may reach
   // (--max-group-mb); 0 sets no cap.
   std::uint64_t max_group_bytes = 4'000'000;
+  // Options: the texts' "&", "<" and ">" shown as written (--escape-markup).
+  bool escape_markup = false;
 
-  // Input copying: the name of each work file's input without ".txt", by
-  // the work file's name.
+  // Input copying: the name of each work file's input, by the work file's
+  // name.
   std::map<std::string, std::string> input_names;
-  // Conversion: the title of each converted page (its input's name), by the
-  // page's name lower-cased.
+  // Conversion: the title of each converted page (its input's name without
+  // ".txt"), by the page's name lower-cased.
   std::map<std::string, std::string> converted_titles;
+  // Conversion: the inputs that are not valid UTF-8, indexed as their bytes.
+  std::vector<std::string> not_utf8_inputs;
 
   // Targeted-search prompt: the typed address, possibly empty.
   std::string target_address;

@@ -10,6 +10,7 @@
 #include "files/record_file.h"
 #include "files/text.h"
 #include "html/highlight.h"
+#include "site/long_text.h"
 #include "site/search_phrase.h"
 #include "site/site_blocks.h"
 #include "site/web_search_link.h"
@@ -47,9 +48,14 @@ class OccurrenceNames {
 
 class SearchPageWriter {
  public:
-  SearchPageWriter(const Run& run, LineWriter& out, FlowBlocks& blocks, SplitMix64& random,
-                   int group)
-      : out_(out), blocks_(blocks), random_(random), group_(std::to_string(group)) {
+  SearchPageWriter(const Run& run, const WordLists& lists, LineWriter& out, FlowBlocks& blocks,
+                   SplitMix64& random, int group)
+      : out_(out),
+        blocks_(blocks),
+        random_(random),
+        group_(std::to_string(group)),
+        body_(lists.folder(), lists.search_line()),
+        phrase_(lists.folder(), lists.search_phrase()) {
     for (const std::string* address : {&run.target_address, &run.site_address}) {
       if (!address->empty()) addresses_.push_back({*address, link_text(*address)});
     }
@@ -62,7 +68,7 @@ class SearchPageWriter {
  private:
   // The body line is built in place: it takes a few parts per word.
   void add_to_body(std::initializer_list<std::string_view> parts) {
-    for (std::string_view part : parts) body_ += part;
+    for (std::string_view part : parts) body_.append(part);
   }
   void add_span_open(const Occurrence& record) {
     add_to_body({"<span id=\"", record.id, "_", record.number, "\">"});
@@ -72,6 +78,8 @@ class SearchPageWriter {
     add_to_body({"<a href=\"i_", group_, ".htm#", record.id, "\">", record.word, "</a></span>"});
   }
   void append_word(std::string_view word);
+  // The search phrase of the line, drawn from its words.
+  std::string line_phrase();
   void end_line(const Occurrence& next);
   void write_footer(std::string_view page);
 
@@ -86,11 +94,12 @@ class SearchPageWriter {
   const std::string group_;
   // The typed address and the site address, where given, in that order.
   std::vector<Address> addresses_;
-  std::string body_;
+  LongText body_;
   // Whether a word of the body line holds "</html>": the markup around the
   // words cannot form it, so the words tell for the whole line.
   bool body_holds_html_end_ = false;
-  std::string phrase_;
+  // The line's words, each followed by a blank.
+  LongText phrase_;
   std::size_t word_count_ = 0;
   std::size_t short_length_ = 0;
   std::optional<std::string> footer_id_;
@@ -100,7 +109,7 @@ class SearchPageWriter {
 void SearchPageWriter::add(const Occurrence& record) {
   if (!line_) line_ = record.line;
   if (record.line == *line_) {
-    body_ += ' ';
+    body_.append(" ");
     add_span_open(record);
     add_linked_word(record);
     append_word(record.word);
@@ -126,21 +135,28 @@ void SearchPageWriter::finish(const Occurrence& last) {
 void SearchPageWriter::append_word(std::string_view word) {
   body_holds_html_end_ = body_holds_html_end_ || contains_ignoring_case(word, "</html>");
   short_length_ = phrase_.size();
-  phrase_ += trim_blanks(word);
-  phrase_ += ' ';
+  phrase_.append(trim_blanks(word));
+  phrase_.append(" ");
   ++word_count_;
+}
+
+std::string SearchPageWriter::line_phrase() {
+  if (!phrase_.spilled()) return search_phrase(phrase_.held(), word_count_, short_length_, random_);
+  std::ifstream in;
+  phrase_.open(in);
+  return search_phrase(in, phrase_.size(), word_count_, short_length_, random_);
 }
 
 // Ends the current text line at the record `next` that follows it (or at the
 // last record): its body line, then its footer.
 void SearchPageWriter::end_line(const Occurrence& next) {
   if (!footer_id_) footer_id_ = std::string(next.id);
-  if (!body_holds_html_end_) out_.write_parts({body_, "<br>"});
+  if (!body_holds_html_end_) body_.write_line(out_, "<br>");
   write_footer(next.page);
 }
 
 void SearchPageWriter::write_footer(std::string_view page) {
-  const std::string phrase = search_phrase(phrase_, word_count_, short_length_, random_);
+  const std::string phrase = line_phrase();
   const std::string& id = *footer_id_;
   out_.write_parts({blocks_.at_break(), "<a href=\"i_", group_, ".htm#", id, "\">i_", group_, "</a>"});
   out_.write_parts({"&nbsp <a href=\"index.htm#", id, "\">index</a>"});
@@ -162,7 +178,7 @@ void write_search_page(const Run& run, const WordLists& lists, SplitMix64& rando
   FlowBlocks blocks(out);
   write_page_head(out, run, search_title, blocks);
   write_highlight_script(out, HighlightStyle{run.font_color, run.font_size, run.find_word});
-  SearchPageWriter page(run, out, blocks, random, group);
+  SearchPageWriter page(run, lists, out, blocks, random, group);
   OccurrenceNames names(lists.catalog);
   PageOrderRecord last;
   bool any = false;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <istream>
 #include <string>
 
 #include "site/split_mix.h"
@@ -14,4 +15,10 @@
 // random position below `short_length` (so never the first word); a word
 // picked again is kept only in its earlier slot.
 std::string search_phrase(const std::string& phrase, std::size_t word_count,
+                          std::size_t short_length, SplitMix64& random);
+
+// The same over a phrase read from `phrase` (a stream of `size` bytes that
+// can be positioned), for a phrase too long to hold: the stream is read only
+// where the draws fall.
+std::string search_phrase(std::istream& phrase, std::size_t size, std::size_t word_count,
                           std::size_t short_length, SplitMix64& random);

@@ -80,3 +80,16 @@ TEST(SearchPhrase, RepeatedPickStaysInItsEarlierSlotOnly) {
   SplitMix64 random;
   EXPECT_EQ(search_phrase("a b c ", 29, 4, random), " c b");
 }
+
+TEST(SearchPhrase, APhraseReadFromAStreamGivesTheSameDraws) {
+  for (int words : {3, 28, 29, 300, 5000}) {
+    Line line = line_of(words);
+    std::istringstream in(line.phrase);
+    SplitMix64 held_random;
+    SplitMix64 streamed_random;
+    const std::size_t count = static_cast<std::size_t>(words);
+    EXPECT_EQ(search_phrase(in, line.phrase.size(), count, line.short_length, streamed_random),
+              search_phrase(line.phrase, count, line.short_length, held_random))
+        << words;
+  }
+}

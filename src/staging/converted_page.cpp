@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "files/line_file.h"
+#include "staging/text_decoder.h"
 
 namespace {
 
@@ -91,23 +92,80 @@ class TrimmedLineCopier {
   bool after_cr_ = false;
 };
 
-void copy_text_lines(ProgramFolder& folder, std::string_view text_path, LineWriter& out) {
+// Replaces `text` by its form with "&", "<" and ">" as entities.
+void escape_markup(std::string& text, std::string& scratch) {
+  if (text.find_first_of("&<>") == std::string::npos) return;
+  scratch.clear();
+  for (char c : text) {
+    switch (c) {
+      case '&':
+        scratch += "&amp;";
+        break;
+      case '<':
+        scratch += "&lt;";
+        break;
+      case '>':
+        scratch += "&gt;";
+        break;
+      default:
+        scratch += c;
+    }
+  }
+  text.swap(scratch);
+}
+
+// Decodes the text block by block, escapes its markup where asked, and
+// copies its lines.
+class TextCopier {
+ public:
+  TextCopier(LineWriter& out, Markup markup) : lines_(out), markup_(markup) {}
+
+  void feed(const char* bytes, std::size_t count) {
+    decoded_.clear();
+    decoder_.feed(bytes, count, decoded_);
+    pass_on();
+  }
+
+  // Returns whether the text was valid UTF-8.
+  bool finish() {
+    decoded_.clear();
+    decoder_.finish(decoded_);
+    pass_on();
+    lines_.finish();
+    return decoder_.valid_utf8();
+  }
+
+ private:
+  void pass_on() {
+    if (markup_ == Markup::escaped) escape_markup(decoded_, scratch_);
+    lines_.feed(decoded_.data(), decoded_.size());
+  }
+
+  TextDecoder decoder_;
+  TrimmedLineCopier lines_;
+  Markup markup_;
+  std::string decoded_;
+  std::string scratch_;
+};
+
+bool copy_text_lines(ProgramFolder& folder, std::string_view text_path, Markup markup,
+                     LineWriter& out) {
   std::ifstream in;
   auto host = folder.resolve(text_path);
-  if (!host || !folder.open_for_reading(*host, in).ok()) return;
-  TrimmedLineCopier copier(out);
+  if (!host || !folder.open_for_reading(*host, in).ok()) return true;
+  TextCopier copier(out, markup);
   std::vector<char> block(block_size);
   while (in) {
     in.read(block.data(), static_cast<std::streamsize>(block.size()));
     copier.feed(block.data(), static_cast<std::size_t>(in.gcount()));
   }
-  copier.finish();
+  return copier.finish();
 }
 
 }  // namespace
 
-void write_converted_page(ProgramFolder& folder, std::string_view text_path,
-                          std::string_view page_path) {
+bool write_converted_page(ProgramFolder& folder, std::string_view text_path,
+                          std::string_view page_path, Markup markup) {
   LineWriter out(folder, page_path);
   for (std::string_view line : {std::string_view("<HTML>"), std::string_view("<head>"),
                                 content_type_line, std::string_view("<title>")}) {
@@ -115,6 +173,7 @@ void write_converted_page(ProgramFolder& folder, std::string_view text_path,
   }
   out.write(page_path);
   for (std::string_view line : {"</title>", "</head>", "<body>", "<pre>"}) out.write(line);
-  copy_text_lines(folder, text_path, out);
+  const bool valid_utf8 = copy_text_lines(folder, text_path, markup, out);
   for (std::string_view line : {"</pre>", "</body>", "</html>"}) out.write(line);
+  return valid_utf8;
 }

@@ -24,11 +24,11 @@ const std::string page_head =
 const std::string page_foot = "</pre>\r\n</body>\r\n</html>\r\n";
 
 // The page converted from `text`, or from a text file that is missing.
-std::string converted(const std::optional<std::string>& text) {
+std::string converted(const std::optional<std::string>& text, Markup markup = Markup::live) {
   ProgramFolderFixture f;
   f.make_folder("htm_wrk");
   if (text) f.write("txt_wrk/p.txt", *text);
-  write_converted_page(f.folder, "txt_wrk\\p.txt", "htm_wrk\\p.htm");
+  (void)write_converted_page(f.folder, "txt_wrk\\p.txt", "htm_wrk\\p.htm", markup);
   return f.read("htm_wrk/p.htm");
 }
 
@@ -72,4 +72,30 @@ TEST(ConvertedPage, CrLfSplitAcrossBlocks) {
 
 TEST(ConvertedPage, MissingTextGivesTheFrameAlone) {
   EXPECT_EQ(converted(std::nullopt), page_head + page_foot);
+}
+
+TEST(ConvertedPage, MarksAndUtf16AreReadAsText) {
+  EXPECT_EQ(converted("\xEF\xBB\xBFmark10 x\r\n"), page_head + "mark10 x\r\n" + page_foot);
+  EXPECT_EQ(converted("\xFF\xFE\xFC\0b\0e\0r\0 \0 \0\r\0\n\0z\0"s),
+            page_head + "\xC3\xBC" + "ber\r\nz\r\n" + page_foot);
+}
+
+TEST(ConvertedPage, EscapedMarkupShowsTheTextAsWritten) {
+  const std::string text = "<script>alert(1)</script>\n<pre>\nA & B > C  \n";
+  EXPECT_EQ(converted(text, Markup::escaped),
+            page_head +
+                "&lt;script&gt;alert(1)&lt;/script&gt;\r\n&lt;pre&gt;\r\nA &amp; B &gt; C\r\n" +
+                page_foot);
+  EXPECT_EQ(converted(text),
+            page_head + "<script>alert(1)</script>\r\n<pre>\r\nA & B > C\r\n" + page_foot);
+}
+
+TEST(ConvertedPage, TellsWhetherTheTextIsUtf8) {
+  ProgramFolderFixture f;
+  f.make_folder("htm_wrk");
+  f.write("txt_wrk/good.txt", "\xC3\xA9t\xC3\xA9");
+  f.write("txt_wrk/latin1.txt", "\xE9t\xE9");
+  EXPECT_TRUE(write_converted_page(f.folder, "txt_wrk\\good.txt", "htm_wrk\\good.htm"));
+  EXPECT_FALSE(write_converted_page(f.folder, "txt_wrk\\latin1.txt", "htm_wrk\\latin1.htm"));
+  EXPECT_EQ(f.read("htm_wrk/latin1.htm").find("\xE9t\xE9\r\n") != std::string::npos, true);
 }

@@ -49,6 +49,19 @@ TEST(InputConversion, PagesSummaryAndPrompt) {
   EXPECT_EQ(f.console.unread_input(), 1u);
 }
 
+TEST(InputConversion, InputsNotInUtf8AreNamed) {
+  ProgramFolderFixture f({"1"});
+  seed_work_files(f, {"Caf__notes.txt=caf\xE9", "good.txt=caf\xC3\xA9", "latin1.txt=\xE0 la"});
+  f.run.input_names["Caf__notes.txt"] = "Caf\xC3\xA9 notes.txt";
+  convert_inputs_to_pages(f.run, f.console, f.shell);
+  const Lines named = {"not valid UTF-8, shown as bytes: Caf\xC3\xA9 notes.txt",
+                       "not valid UTF-8, shown as bytes: latin1.txt"};
+  EXPECT_EQ(f.run.not_utf8_inputs, (Lines{"Caf\xC3\xA9 notes.txt", "latin1.txt"}));
+  const Lines& console = f.console.lines();
+  EXPECT_EQ(Lines(console.begin() + 4, console.begin() + 7), (Lines{named[0], named[1], ""}));
+  EXPECT_EQ(f.read("htm_wrk/latin1.htm"), page("htm_wrk\\latin1.htm", "\xE0 la\r\n"));
+}
+
 TEST(InputConversion, TwoWorkFilesGivingOnePageNameKeepBoth) {
   ProgramFolderFixture f({"1"});
   seed_work_files(f, {"a.txt=first", "a.txt.txt=second", "A.TXT.bak.txt=third"});

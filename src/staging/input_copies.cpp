@@ -35,17 +35,13 @@ void rename_directly(ProgramFolder& folder, const Rename& rename) {
   (void)folder.rename(*work_folder / host_path(rename.from), *work_folder / host_path(rename.to));
 }
 
-bool ends_with_txt(std::string_view name) {
-  return name.size() >= 4 && lower_ascii(name.substr(name.size() - 4)) == ".txt";
-}
-
 // The input's name of every listed work file not named yet: at the first
 // listing every copy still carries its input's name.
 void note_input_names(Run& run, const std::vector<std::string>& listing) {
   for (const std::string& line : listing) {
     if (!holds_txt_extension(line)) continue;
     const std::string_view name = trim_blanks(line);
-    run.input_names.emplace(name, name.substr(0, name.size() - (ends_with_txt(name) ? 4 : 0)));
+    run.input_names.emplace(name, name);
   }
 }
 

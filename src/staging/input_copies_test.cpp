@@ -5,6 +5,7 @@
 #include <map>
 
 #include "files/file_identity.h"
+#include "files/text.h"
 #include "test_support/program_folder_fixture.h"
 
 using Lines = std::vector<std::string>;
@@ -60,6 +61,10 @@ TEST(InputCopies, EveryCopyTakesItsWorkName) {
   }
   ProgramFolderFixture f;
   EXPECT_EQ(work_files_after_copy(f, inputs), expected);
+  for (const auto& [work, input] : expected) {  // the run notes each input name
+    auto noted = f.run.input_names.find(work);
+    EXPECT_EQ(noted == f.run.input_names.end() ? work : noted->second, trim_blanks(input)) << work;
+  }
   EXPECT_EQ(f.files_in("txt_in/").size(), inputs.size());
   for (const auto& name : inputs) {  // copies, never second names of the user's files
     EXPECT_EQ(stored_file_names(f.path() / "txt_in" / name), 1u) << name;

@@ -23,3 +23,16 @@ void LineNumbering::number(const WordTable& words, const std::vector<FoundWord>&
     numbers[i] = ++numbered_[lower];
   }
 }
+
+// The records of a lower-cased word on the line take the numbers after its
+// records on earlier lines, variant after variant in the order of the
+// counts, each variant's records in position order.
+void LineNumbering::start_long_line(const WordTable& words, const LongLine& line) {
+  if (next_.size() < words.cased_words()) next_.resize(words.cased_words());
+  for (const auto& [word, records] : line.counts) {
+    std::uint32_t lower = words.lower_index(word);
+    if (lower >= numbered_.size()) numbered_.resize(lower + 1, 0);
+    next_[word] = numbered_[lower];
+    numbered_[lower] += records;
+  }
+}

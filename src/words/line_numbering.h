@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "words/word_store.h"
 #include "words/word_table.h"
 #include "worklists/word_occurrences.h"
 
@@ -19,8 +20,15 @@ class LineNumbering {
   void number(const WordTable& words, const std::vector<FoundWord>& line,
               std::vector<std::uint32_t>& numbers);
 
+  // Numbers a long line record by record, in position order, from the counts
+  // of its cased words: the numbers are those number() gives.
+  void start_long_line(const WordTable& words, const LongLine& line);
+  std::uint32_t number_in_long_line(const FoundWord& found) { return ++next_[found.word]; }
+
  private:
   std::vector<std::uint32_t> order_;
+  // Per cased word of the long line: the number its next record follows.
+  std::vector<std::uint32_t> next_;
   // Per lower-cased word: its records numbered so far.
   std::vector<std::uint32_t> numbered_;
 };

@@ -10,9 +10,15 @@ bool is_pre_line(std::string_view trimmed) {
   return contains(trimmed, "<pre>") || trimmed == "</pre>";
 }
 
+// A tab becomes a blank, so that it still parts words; every other byte
+// below 16 goes.
 void append_without_control_bytes(std::string& out, std::string_view text) {
   for (char c : text) {
-    if (static_cast<unsigned char>(c) >= 16) out += c;
+    if (c == '\t') {
+      out += ' ';
+    } else if (static_cast<unsigned char>(c) >= 16) {
+      out += c;
+    }
   }
 }
 }  // namespace
@@ -23,10 +29,11 @@ bool LinePreparer::prepare(std::string_view line, std::string& out) {
   std::string_view trimmed = ltrim_blanks(kept);
   if (is_pre_line(trimmed)) return false;
 
-  lowered_.assign(trimmed);
-  for (char& c : lowered_) c = lower_ascii(c);
-  if (contains(lowered_, "<table ")) table_mode_ = true;
-  if (contains(lowered_, "</table")) table_mode_ = false;
+  // Both tags begin with "<": most lines hold none and need no closer look.
+  if (contains(trimmed, "<")) {
+    if (contains_ignoring_case(trimmed, "<table ")) table_mode_ = true;
+    if (contains_ignoring_case(trimmed, "</table")) table_mode_ = false;
+  }
   if (table_mode_) {
     out.assign(kept);
     return true;
@@ -34,8 +41,9 @@ bool LinePreparer::prepare(std::string_view line, std::string& out) {
 
   // The "<br>" test looks at the line before the entities go in front, so an
   // indented line that already begins with "<br>" gets no second one.
-  if (!starts_with(trimmed, break_tag)) out.append(break_tag);
   std::size_t indent = kept.size() - trimmed.size();
+  out.reserve(break_tag.size() + indent * indent_entity.size() + kept.size());
+  if (!starts_with(trimmed, break_tag)) out.append(break_tag);
   for (std::size_t i = 0; i < indent; ++i) out.append(indent_entity);
   append_without_control_bytes(out, kept);
   return true;

@@ -1,5 +1,6 @@
 // Turns one line of a preformatted page into its flowing form: a line that
-// begins with "<br>", its indentation kept as "&nbsp;" entities.
+// begins with "<br>", its indentation kept as "&nbsp;" entities, each tab a
+// blank and the other control bytes gone.
 #pragma once
 
 #include <string>
@@ -17,5 +18,4 @@ class LinePreparer {
 
  private:
   bool table_mode_ = false;
-  std::string lowered_;
 };

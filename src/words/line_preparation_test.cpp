@@ -20,7 +20,7 @@ std::vector<std::string> prepare_all(const std::vector<std::string>& lines) {
 
 TEST(LinePreparationTest, PreparesOrdinaryLines) {
   const std::pair<std::string, std::string> cases[] = {
-      {"   Hello\tworld", "<br>&nbsp;&nbsp;&nbsp;   Helloworld"},
+      {"   Hello\tworld", "<br>&nbsp;&nbsp;&nbsp;   Hello world"},
       {"<body>", "<br><body>"},
       {"", "<br>"},
       {"     ", "<br>"},
@@ -35,7 +35,10 @@ TEST(LinePreparationTest, PreparesOrdinaryLines) {
                    "abc\x0f\x10\xC3\xA9",
                    8),
        "<br>abc\x10\xC3\xA9"},
-      {"\t x", "<br> x"},
+      // A tab is a blank, but not one of the counted leading blanks.
+      {"\t x", "<br>  x"},
+      {"  \tx\t\ty", "<br>&nbsp;&nbsp;   x  y"},
+      {"a\tb\t", "<br>a b "},
       // Only an exact "</pre>" or a line holding "<pre>" is dropped.
       {"</pre>", dropped},
       {"  </pre>  ", dropped},

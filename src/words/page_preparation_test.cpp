@@ -29,7 +29,7 @@ TEST(PagePreparationTest, NumbersAndPreparesThePages) {
   EXPECT_EQ(f.lines("page_01.htm"), (std::vector<std::string>{"<br><html>", "<br> PROMOTE"}));
   EXPECT_EQ(f.lines("page_02.htm"), (std::vector<std::string>{"<br>x"}));
   EXPECT_EQ(f.lines("page_03.htm"),
-            (std::vector<std::string>{"<br><HTML>", "<br>&nbsp;&nbsp;&nbsp;   Helloworld", "<br>",
+            (std::vector<std::string>{"<br><HTML>", "<br>&nbsp;&nbsp;&nbsp;   Hello world", "<br>",
                                       "<table border=1>"}));
   // The table left open on an earlier page goes on here.
   EXPECT_EQ(f.lines("page_06.htm"), (std::vector<std::string>{"<body>", "after the table"}));

@@ -74,8 +74,7 @@ void Tokenizer::start_page() {
   style_ = {};
 }
 
-bool Tokenizer::cut_line(std::string_view line, std::vector<Word>& words) {
-  words.clear();
+bool Tokenizer::cut_line(std::string_view line, WordSink& words) {
   lowered_.assign(line);
   for (char& c : lowered_) c = lower_ascii(c);
   if (skipped_as_block(line)) return false;
@@ -159,7 +158,8 @@ namespace {
 // (0 while there is none).
 class LineScan {
  public:
-  LineScan(std::string_view line, std::vector<Word>& words) : line_(line), words_(words) {}
+  LineScan(std::string_view line, Word& word, WordSink& words)
+      : line_(line), word_(word), words_(words) {}
 
   std::size_t tag_start = 0, tag_end = 0, blank = 0, previous_blank = 0;
 
@@ -174,13 +174,13 @@ class LineScan {
     }
     if (!text.empty() && text.back() == '"') text.remove_suffix(1);
     if (text.size() < 3) return;
-    Word& word = words_.emplace_back();
-    word.scan_position = scan_position;
-    word.start = from;
-    word.text.assign(text);
-    for (char& c : word.text) {
+    word_.scan_position = scan_position;
+    word_.start = from;
+    word_.text.assign(text);
+    for (char& c : word_.text) {
       if (c == '"') c = '\'';
     }
+    words_.take(word_);
   }
 
   void at_blank(std::size_t pos) {
@@ -216,16 +216,17 @@ class LineScan {
 
  private:
   std::string_view line_;
-  std::vector<Word>& words_;
+  Word& word_;
+  WordSink& words_;
 };
 }  // namespace
 
 // Visits every position outside the spans (a span's "<" and ">" included)
 // and jumps over their insides.
-void Tokenizer::scan(std::string_view line, std::vector<Word>& words) const {
+void Tokenizer::scan(std::string_view line, WordSink& words) {
   std::size_t first_href = lowered_.find("href=");
   std::size_t href_at = first_href == npos ? npos : first_href + 1;
-  LineScan scan(line, words);
+  LineScan scan(line, word_, words);
   std::size_t n = line.size();
   std::size_t k = 0;
   for (std::size_t pos = 1; pos <= n;) {

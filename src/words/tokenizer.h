@@ -19,6 +19,16 @@ struct Word {
   std::string text;
 };
 
+// Takes the words of a line one at a time, in position order.
+class WordSink {
+ public:
+  // `word` is valid only during the call.
+  virtual void take(const Word& word) = 0;
+
+ protected:
+  ~WordSink() = default;
+};
+
 // The number that begins `text`: leading blanks passed over, an optional
 // sign, digits with an optional decimal point and exponent; 0 without digits.
 double read_number(std::string_view text);
@@ -29,10 +39,11 @@ class Tokenizer {
   // stays open.
   void start_page();
 
-  // Cuts one line into `words` (cleared first). Returns false when the line
-  // is skipped before the word scan, true when it reaches the scan (even if
-  // it yields no word).
-  bool cut_line(std::string_view line, std::vector<Word>& words);
+  // Cuts one line, handing its words to `words` as they are found, each
+  // starting after the one before: a line of any length holds no more than
+  // one word at a time. Returns false when the line is skipped before the
+  // word scan, true when it reaches the scan (even if it yields no word).
+  bool cut_line(std::string_view line, WordSink& words);
 
  private:
   struct Span {
@@ -47,11 +58,12 @@ class Tokenizer {
   bool skipped_as_block(std::string_view line);
   bool skipped_as_link(std::string_view line, std::size_t& href_at) const;
   bool build_spans(std::string_view line);
-  void scan(std::string_view line, std::vector<Word>& words) const;
+  void scan(std::string_view line, WordSink& words);
 
   BlockFlags script_;
   BlockFlags style_;
   bool tag_open_ = false;
   std::string lowered_;
   std::vector<Span> spans_;
+  Word word_;
 };

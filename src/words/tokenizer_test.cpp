@@ -2,16 +2,23 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
 namespace {
 
+struct CollectedWords : WordSink {
+  void take(const Word& word) override { words.push_back(word); }
+  std::vector<Word> words;
+};
+
 // One line's result: "-" when the line is skipped before the scan, else its
 // words as "scan_position@start:word", blank-separated ("" for none).
 std::string cut(Tokenizer& tokenizer, const std::string& line) {
-  std::vector<Word> words;
-  if (!tokenizer.cut_line(line, words)) return "-";
+  CollectedWords collected;
+  if (!tokenizer.cut_line(line, collected)) return "-";
+  const std::vector<Word>& words = collected.words;
   std::string shown;
   for (const Word& word : words) {
     if (!shown.empty()) shown += ' ';
@@ -142,3 +149,21 @@ TEST(TokenizerTest, LineClosingACarriedTagAtItsFirstByte) {
 }
 
 }  // namespace
+
+// The word extraction takes a line's words as they come, without sorting
+// them: each must start after the one before, whatever the line holds.
+TEST(TokenizerTest, WordsComeInPositionOrder) {
+  std::mt19937 random(7);
+  const std::string bytes = "ab <>\"";
+  Tokenizer tokenizer;
+  for (int i = 0; i < 200000; ++i) {
+    std::string line;
+    for (std::size_t n = random() % 24; n > 0; --n) line += bytes[random() % bytes.size()];
+    if (i % 1000 == 0) tokenizer.start_page();
+    CollectedWords collected;
+    tokenizer.cut_line(line, collected);
+    for (std::size_t k = 1; k < collected.words.size(); ++k) {
+      ASSERT_LT(collected.words[k - 1].start, collected.words[k].start) << line;
+    }
+  }
+}

@@ -1,8 +1,6 @@
 #include "words/word_extraction.h"
 
-#include <algorithm>
 #include <future>
-#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,6 +8,7 @@
 #include "files/line_file.h"
 #include "files/text.h"
 #include "words/cut_queue.h"
+#include "words/line_counts.h"
 #include "words/tokenizer.h"
 #include "worklists/prepared_lines.h"
 
@@ -29,9 +28,41 @@ std::vector<std::string> listed_pages(ProgramFolder& folder) {
   return pages;
 }
 
-// The words a batch holds before it is handed on; a line's words always
-// travel together.
+// The words a batch holds before it is handed on.
 constexpr std::size_t words_per_batch = 8192;
+
+// Gathers the words of one page's lines into batches and hands each on when
+// it is full; a long line goes on in pieces, each batch holding the next part.
+class Batcher : public WordSink {
+ public:
+  explicit Batcher(CutQueue& queue) : queue_(queue) {}
+
+  void start_page(std::uint32_t page) { batch_ = CutLines{page, {}, {}}; }
+  void start_line(std::uint32_t number) { line_ = number; }
+
+  void take(const Word& word) override {
+    if (batch_.lines.empty() || batch_.lines.back().number != line_) {
+      batch_.lines.push_back({line_, 0});
+    }
+    ++batch_.lines.back().words;
+    batch_.words.push_back(word);
+    if (batch_.words.size() >= words_per_batch) hand_on();
+  }
+
+  // Hands on what is gathered; false once the taking side wants no more.
+  bool hand_on() {
+    if (!batch_.lines.empty() && !queue_.push(std::move(batch_))) wanted_ = false;
+    batch_ = CutLines{batch_.page, {}, {}};
+    return wanted_;
+  }
+  bool wanted() const { return wanted_; }
+
+ private:
+  CutQueue& queue_;
+  CutLines batch_;
+  std::uint32_t line_ = 0;
+  bool wanted_ = true;
+};
 
 // Reads and cuts every page, in page order, handing the lines that hold words
 // on in batches, and tells which pages have a plain body. Runs on a thread of
@@ -39,33 +70,28 @@ constexpr std::size_t words_per_batch = 8192;
 void cut_pages(const std::vector<std::string>& pages, std::vector<bool>& plain_bodies,
                ProgramFolder& folder, CutQueue& queue) {
   Tokenizer tokenizer;
-  std::vector<Word> words;
+  Batcher batcher(queue);
   for (std::uint32_t page = 0; page < pages.size(); ++page) {
     LineReader source(folder, pages[page]);
     tokenizer.start_page();
+    batcher.start_page(page);
     PlainBodyCheck body;
-    CutLines batch{page, {}, {}};
     std::uint32_t line_number = 0;
-    for (std::string line; source.next(line);) {
-      ++line_number;
+    for (std::string line; source.next(line) && batcher.wanted();) {
+      batcher.start_line(++line_number);
       body.take(line);
-      if (!tokenizer.cut_line(line, words) || words.empty()) continue;
-      batch.lines.push_back({line_number, words.size()});
-      std::move(words.begin(), words.end(), std::back_inserter(batch.words));
-      if (batch.words.size() < words_per_batch) continue;
-      if (!queue.push(std::move(batch))) return;
-      batch = CutLines{page, {}, {}};
+      tokenizer.cut_line(line, batcher);
     }
     plain_bodies[page] = body.plain();
-    if (!batch.lines.empty() && !queue.push(std::move(batch))) return;
+    if (!batcher.hand_on()) return;
   }
   queue.close();
 }
 
-// Puts the words of each line into the store, each line's in position order.
+// Puts the words of each line into the store; they come in position order.
 class LineAdder {
  public:
-  explicit LineAdder(WordStore& store) : store_(store) {}
+  explicit LineAdder(WordStore& store) : store_(store), counts_(store) {}
 
   void add(const CutLines& batch) {
     std::size_t first = 0;
@@ -75,27 +101,29 @@ class LineAdder {
     }
   }
 
+  void finish() {
+    counts_.finish();
+    store_.found.finish();
+  }
+
  private:
   void add_line(const CutLines& batch, std::uint32_t line_number, std::size_t first,
                 std::size_t end) {
-    line_words_.clear();
     for (std::size_t i = first; i < end; ++i) {
       const Word& word = batch.words[i];
       std::uint32_t index = 0;
       if (!store_.words.add(word.text, batch.page, index)) continue;
-      line_words_.push_back({batch.page, line_number, static_cast<std::uint32_t>(word.start), index});
+      if (store_.pages_with_words.empty() || store_.pages_with_words.back() != batch.page) {
+        store_.pages_with_words.push_back(batch.page);
+      }
+      const FoundWord found{batch.page, line_number, static_cast<std::uint32_t>(word.start), index};
+      store_.found.add(found);
+      counts_.add(found);
     }
-    std::sort(line_words_.begin(), line_words_.end(),
-              [](const FoundWord& a, const FoundWord& b) { return a.pos < b.pos; });
-    if (!line_words_.empty() &&
-        (store_.pages_with_words.empty() || store_.pages_with_words.back() != batch.page)) {
-      store_.pages_with_words.push_back(batch.page);
-    }
-    for (const FoundWord& found : line_words_) store_.found.add(found);
   }
 
   WordStore& store_;
-  std::vector<FoundWord> line_words_;
+  LineCounts counts_;
 };
 }  // namespace
 
@@ -118,5 +146,5 @@ void extract_words(Shell& shell, WordStore& store) {
   LineAdder adder(store);
   while (std::optional<CutLines> batch = queue.pop()) adder.add(*batch);
   cutting.get();
-  store.found.finish();
+  adder.finish();
 }

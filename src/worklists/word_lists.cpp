@@ -12,6 +12,12 @@ std::filesystem::path WordLists::by_word(long long g) const {
 
 std::filesystem::path WordLists::word_groups() const { return files_.file("word_groups.bin"); }
 
+std::filesystem::path WordLists::search_line() const { return files_.file("search_line.htm"); }
+
+std::filesystem::path WordLists::search_phrase() const {
+  return files_.file("search_phrase.txt");
+}
+
 const std::vector<std::uint32_t>& WordLists::pages_of(int g) const {
   static const std::vector<std::uint32_t> none;
   if (g < 1 || static_cast<std::size_t>(g) > groups.size()) return none;

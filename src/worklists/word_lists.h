@@ -6,7 +6,9 @@
 // Per page p that holds words: by_page(p), its occurrences in document order
 // (PageOrderRecord). Per group g: by_word(g), its words by word id with their
 // pages (PageRunRecord). For the run: word_groups(), every word by word id
-// with its groups (WordGroupRecord).
+// with its groups (WordGroupRecord). search_line() and search_phrase():
+// the body and the phrase of a long text line of a search page, while the
+// line is built.
 #pragma once
 
 #include <cstdint>
@@ -34,6 +36,8 @@ class WordLists {
   std::filesystem::path by_page(std::uint32_t page) const;
   std::filesystem::path by_word(long long g) const;
   std::filesystem::path word_groups() const;
+  std::filesystem::path search_line() const;
+  std::filesystem::path search_phrase() const;
 
   ProgramFolder& folder() const { return files_.program_folder(); }
 

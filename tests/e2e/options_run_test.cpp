@@ -130,3 +130,33 @@ TEST(Options, InterpreterMessagesOnlyWithVerboseOnStandardError) {
       holds(verbose.errors, "> md htm_out\n  A subdirectory or file htm_out already exists.\n"));
   EXPECT_EQ(verbose.console_lines().size(), second.console_lines().size());
 }
+
+// Texts from others: with --escape-markup their markup shows as written, no
+// line is dropped and none runs as script; without it the markup is live.
+// A text in an 8-bit code page is named on the console and in the summary.
+TEST(Options, EscapeMarkupShowsTheTextsAsWritten) {
+  const std::string web = "<script>alert(1)</script>\n<pre>\nFish & chips\n<style>\nafter style\n";
+  for (bool escaped : {true, false}) {
+    TempFolder folder;
+    folder.write("txt_in/latin1.txt", "caf\xE9 au lait\n");
+    folder.write("txt_in/web.txt", web);
+    std::vector<std::string> arguments = {"--yes"};
+    if (escaped) arguments.push_back("--escape-markup");
+    ProgramRun run =
+        run_program_with(folder, program_name, "", arguments, ProgramUnderTest::built());
+    ASSERT_EQ(run.exit_status, 0) << escaped;
+    const std::string page = folder.read("htm_out/page_03.htm");
+    auto indexed = [&](const std::string& word) { return holds(page, ";\">" + word + "</span>"); };
+    EXPECT_EQ(holds(page, "<script>alert(1)"), !escaped);
+    EXPECT_EQ(indexed("&lt;script&gt;alert(1)&lt;/script&gt;"), escaped);
+    EXPECT_EQ(indexed("&lt;pre&gt;"), escaped);
+    EXPECT_EQ(indexed("after"), escaped);  // no style block swallows the rest
+    EXPECT_EQ(indexed("&amp;"), escaped);
+    EXPECT_TRUE(indexed("chips"));
+    const std::string named = "= not valid UTF-8, shown as bytes: latin1.txt";
+    EXPECT_EQ(match_console(run.console_lines(),
+                            {"= ----- dir htm_wrk -----", named, "= number of files = 2",
+                             "^ open:            ", named, "= "}),
+              "");
+  }
+}
