@@ -274,12 +274,16 @@ FileResult ProgramFolder::open_for_writing(const fs::path& host, std::ofstream& 
   if (!recorded.ok()) return recorded;
   if (!append) make_room_for_new_bytes(host);
   std::error_code ec;
+  bool made_new = false;
   if (!fs::exists(fs::symlink_status(host, ec))) {
     FileResult made = FileResult::from(create_new_file(host));
     if (!made.ok()) return note(made, "write", host);
+    made_new = true;
   }
+  // A file just made is empty: it is opened without truncation, which would
+  // have ext4 write it out to the disk on closing, as for any file emptied.
   errno = 0;
-  stream.open(host, std::ios::binary | (append ? std::ios::app : std::ios::trunc));
+  stream.open(host, std::ios::binary | (append || made_new ? std::ios::app : std::ios::trunc));
   if (!stream.is_open()) return note(FileResult::from_last_error(), "write", host);
   note_added(host);
   return FileResult::done();
