@@ -4,11 +4,13 @@
 //
 // The count is never below what the pages get: for the search page each
 // occurrence's linked word, each text line's break, head word and footer
-// with its web searches (the phrase taken as the line's whole phrase, its
-// URL bytes encoded), and a block break per line; for the key-word index
-// each word of the page with its links, a block break and its share of the
-// repeated promotional block. Numbers are counted at the widest they can be
-// in the run. Each group page also counts a fixed head.
+// with its web searches (the phrase as long as the line's, or for a line of
+// more than 28 words 28 times its longest word; URL bytes encoded), and its
+// share of the block breaks; for the key-word index each word of the page
+// with its links, its share of the block breaks and of the repeated
+// promotional block. Occurrence numbers are counted as they come, counts and
+// group numbers at the widest they can be in the run. Each group page also
+// counts a fixed head.
 #pragma once
 
 #include <cstdint>
