@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "files/line_file.h"
+#include "html/escaping.h"
 #include "staging/text_decoder.h"
 
 namespace {
@@ -96,21 +97,7 @@ class TrimmedLineCopier {
 void escape_markup(std::string& text, std::string& scratch) {
   if (text.find_first_of("&<>") == std::string::npos) return;
   scratch.clear();
-  for (char c : text) {
-    switch (c) {
-      case '&':
-        scratch += "&amp;";
-        break;
-      case '<':
-        scratch += "&lt;";
-        break;
-      case '>':
-        scratch += "&gt;";
-        break;
-      default:
-        scratch += c;
-    }
-  }
+  append_escaped_html_text(scratch, text);
   text.swap(scratch);
 }
 
