@@ -8,8 +8,7 @@ FileWriter::FileWriter(ProgramFolder& folder, std::filesystem::path host, bool a
   result_ = folder_.open_for_writing(host_, stream_, append);
 }
 
-FileWriter::FileWriter(ProgramFolder& folder, std::filesystem::path host,
-                       const FileResult& refusal)
+FileWriter::FileWriter(ProgramFolder& folder, std::filesystem::path host, const FileResult& refusal)
     : folder_(folder), host_(std::move(host)), result_(folder_.note(refusal, "write", host_)) {}
 
 void FileWriter::put(const char* bytes, std::size_t count) {

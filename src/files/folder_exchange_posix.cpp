@@ -1,10 +1,10 @@
-#include "files/folder_exchange.h"
-
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
+
+#include "files/folder_exchange.h"
 
 namespace fs = std::filesystem;
 

@@ -1,6 +1,6 @@
-#include "files/new_file.h"
-
 #include <windows.h>
+
+#include "files/new_file.h"
 
 // CREATE_NEW fails on any existing entry; a reparse point (a link) is opened
 // as itself, never followed.

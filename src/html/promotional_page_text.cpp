@@ -35,8 +35,12 @@ std::string charset_meta_line(const std::string& code_page) {
 
 std::vector<std::string> promotional_page_lines(const std::string& code_page) {
   std::vector<std::string> lines = {
-      "<html>",  "<head>", charset_meta_line(code_page), "<title>" + std::string(promotional_page_title) + "</title>",
-      "</head>", "<body>",
+      "<html>",
+      "<head>",
+      charset_meta_line(code_page),
+      "<title>" + std::string(promotional_page_title) + "</title>",
+      "</head>",
+      "<body>",
   };
   for (std::string& line : promotional_body_lines()) lines.push_back(std::move(line));
   for (const char* line : {"</body>", "<br>", "<br>", "</html>"}) lines.emplace_back(line);

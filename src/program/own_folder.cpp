@@ -42,8 +42,8 @@ void check_started_from_own_folder(const Run& run, const ProgramFolder& folder) 
   std::error_code ec;
   if (fs::equivalent(started, program_file_here(run, folder), ec)) return;
   fs::path home = fs::absolute(started, ec).parent_path().lexically_normal();
-  stop_run_failed("start " + host_text(started.filename()) + " from its own folder: " +
-                  host_text(home));
+  stop_run_failed("start " + host_text(started.filename()) +
+                  " from its own folder: " + host_text(home));
 }
 
 void check_work_folder_names(const ProgramFolder& folder) {

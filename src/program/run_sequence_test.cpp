@@ -23,24 +23,24 @@ struct Fault {
 
 // One failure in each phase, of each kind of operation.
 const Fault faults[] = {
-    {Operation::open, "check_01.txt", "Cannot write check_01.txt"},      // tool checks
-    {Operation::remove, "check_01.txt", "Cannot delete check_01.txt"},   // tool checks
-    {Operation::open, "txt_file.txt", "Cannot write txt_file.txt"},      // work folders
-    {Operation::read, "txt_file.list", "Cannot read txt_file.list"},     // work folders
-    {Operation::copy, "txt_wrk", "Cannot write txt_wrk"},                // input copies
-    {Operation::write, "htm_wrk", "Cannot write htm_wrk"},               // conversion
-    {Operation::copy, "htm_in", "Cannot write htm_in"},                  // staging
-    {Operation::close, "f_promote", "Cannot write f_promote"},           // promotional page
-    {Operation::write, "by_page_1.bin", "Cannot write wrd_lists"},       // page groups
-    {Operation::close, "word_groups.bin", "Cannot write wrd_lists"},     // page groups
-    {Operation::write, "wrd_spill", "Cannot write wrd_spill", 64},       // word extraction
-    {Operation::read, "wrd_spill", "Cannot read wrd_spill", 64},         // page groups
-    {Operation::read, "by_word_1.bin", "Cannot read wrd_lists"},         // group site pages
-    {Operation::close, "s_1.htm", "Cannot write s_1.htm"},               // group site pages
-    {Operation::write, "page_02_02.htm", "Cannot write page_02_02.htm"}, // rendering
-    {Operation::close, "index.htm", "Cannot write index.htm"},           // index page
-    {Operation::copy, "htm_new", "Cannot write htm_new"},                // collection
-    {Operation::publish, "htm_out", "Cannot replace htm_out"},           // publishing
+    {Operation::open, "check_01.txt", "Cannot write check_01.txt"},       // tool checks
+    {Operation::remove, "check_01.txt", "Cannot delete check_01.txt"},    // tool checks
+    {Operation::open, "txt_file.txt", "Cannot write txt_file.txt"},       // work folders
+    {Operation::read, "txt_file.list", "Cannot read txt_file.list"},      // work folders
+    {Operation::copy, "txt_wrk", "Cannot write txt_wrk"},                 // input copies
+    {Operation::write, "htm_wrk", "Cannot write htm_wrk"},                // conversion
+    {Operation::copy, "htm_in", "Cannot write htm_in"},                   // staging
+    {Operation::close, "f_promote", "Cannot write f_promote"},            // promotional page
+    {Operation::write, "by_page_1.bin", "Cannot write wrd_lists"},        // page groups
+    {Operation::close, "word_groups.bin", "Cannot write wrd_lists"},      // page groups
+    {Operation::write, "wrd_spill", "Cannot write wrd_spill", 64},        // word extraction
+    {Operation::read, "wrd_spill", "Cannot read wrd_spill", 64},          // page groups
+    {Operation::read, "by_word_1.bin", "Cannot read wrd_lists"},          // group site pages
+    {Operation::close, "s_1.htm", "Cannot write s_1.htm"},                // group site pages
+    {Operation::write, "page_02_02.htm", "Cannot write page_02_02.htm"},  // rendering
+    {Operation::close, "index.htm", "Cannot write index.htm"},            // index page
+    {Operation::copy, "htm_new", "Cannot write htm_new"},                 // collection
+    {Operation::publish, "htm_out", "Cannot replace htm_out"},            // publishing
 };
 
 std::map<std::string, std::string> files_below(const TempFolder& temp, const std::string& prefix) {

@@ -2,8 +2,6 @@
 // those held in memory, long lines numbered as they stream past the same as
 // lines held whole, a long line is indexed in bounded memory, and a line
 // longer than a million bytes gives a page in proportion to it.
-#include "program/run_sequence.h"
-
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
@@ -12,10 +10,11 @@
 #include <map>
 
 #include "files/program_folder.h"
+#include "program/run_sequence.h"
 #include "shell/shell.h"
 #include "test_support/scripted_console.h"
-#include "test_support/zero_clock.h"
 #include "test_support/temp_folder.h"
+#include "test_support/zero_clock.h"
 
 namespace {
 

@@ -13,10 +13,10 @@
 #include "files/program_folder.h"
 #include "files/text.h"
 #include "render/page_renderer.h"
-#include "worklists/prepared_lines.h"
 #include "test_support/temp_folder.h"
 #include "test_support/test_text.h"
 #include "test_support/typed_lists.h"
+#include "worklists/prepared_lines.h"
 
 namespace {
 
@@ -165,8 +165,8 @@ void expect_run_renders_again(const std::string& run) {
   for (std::size_t g = 0; g < word_lists.groups.size(); ++g) {
     for (std::uint32_t page : word_lists.groups[g]) {
       const RebuiltPage& source = rebuilt[word_lists.catalog.pages[page]];
-      const RenderSettings settings{{"red", "140%", true}, static_cast<int>(g + 1),
-                                    &source.title, source.plain_body};
+      const RenderSettings settings{
+          {"red", "140%", true}, static_cast<int>(g + 1), &source.title, source.plain_body};
       render_page(word_lists, neighbours, settings, page);
     }
   }

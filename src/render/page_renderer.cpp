@@ -7,12 +7,12 @@
 #include "files/text.h"
 #include "html/escaping.h"
 #include "html/flow_blocks.h"
-#include "worklists/prepared_lines.h"
 #include "render/link_list.h"
 #include "render/navigation.h"
 #include "render/occurrence_record.h"
 #include "render/page_files.h"
 #include "render/page_neighbours.h"
+#include "worklists/prepared_lines.h"
 
 namespace {
 
@@ -149,8 +149,8 @@ void PageRenderer::place_word(const OccurrenceRecord& record) {
   write_piece(bytes_of(line_, from, record.pos - 1));
   write_word_span(*out_, record.page, record.id, record.word);
   if (settings_.style.find_word && gets_link_list(record.word)) {
-    write_link_list(*out_, {record.id, record.number, record.last_on_page, record.next_page,
-                            settings_.group});
+    write_link_list(
+        *out_, {record.id, record.number, record.last_on_page, record.next_page, settings_.group});
   }
   word_pos_ = record.pos;
   word_length_ = static_cast<long long>(record.word.size());

@@ -111,7 +111,8 @@ class PageRendering : public ::testing::Test {
     PageNeighbours neighbours(folder_, "group_page_all_sort.txt");
     const int group = settings.group;
     for (std::uint32_t page : lists_.pages_of(group)) {
-      if (render_page(lists_, neighbours, settings, page)) done.push_back(lists_.catalog.pages[page]);
+      if (render_page(lists_, neighbours, settings, page))
+        done.push_back(lists_.catalog.pages[page]);
     }
     return done;
   }
@@ -388,8 +389,7 @@ TEST_F(PageRendering, TitleIsThePagesTitleAsPlainText) {
   const std::string title = "a&b <1>";
   page("page_02.htm", {"<br><html>", "<br><head>", "<br><title>", "<br>htm_wrk\\a_b.htm",
                        "<br></title>", "<br></head>", "<br><body>", "<br>word", "<br></body>"});
-  page("page_03.htm", {"<br><TITLE>one two</TITLE> rest", "<br><body>", "<br>word",
-                       "<br></body>"});
+  page("page_03.htm", {"<br><TITLE>one two</TITLE> rest", "<br><body>", "<br>word", "<br></body>"});
   sorted_pages({"page_02.htm", "page_03.htm"});
   occurrences(1, {{"page_02.htm", 4, 5, "htm_wrk\\a_b.htm", "id1", 1, ""},
                   {"page_02.htm", 8, 5, "word", "id2", 1, "page_03.htm"},
@@ -399,9 +399,8 @@ TEST_F(PageRendering, TitleIsThePagesTitleAsPlainText) {
   render_with(settings);
   Lines second = summary(rendered("page_02_02.htm"));
   EXPECT_EQ(Lines(second.begin(), second.begin() + 8),
-            (Lines{"<br><html>", "<br><head>",
-                   "<br><title>a&amp;b &lt;1&gt;</title><span hidden>", "<br>",
-                   "[htm_wrk\\a_b.htm]", "{1}", "", "<br></span>"}));
+            (Lines{"<br><html>", "<br><head>", "<br><title>a&amp;b &lt;1&gt;</title><span hidden>",
+                   "<br>", "[htm_wrk\\a_b.htm]", "{1}", "", "<br></span>"}));
   Lines third = summary(rendered("page_03_02.htm"));
   EXPECT_EQ(Lines(third.begin(), third.begin() + 3),
             (Lines{"<br><TITLE>a&amp;b &lt;1&gt;</title><span hidden>", "[one]", "{1}"}));
@@ -435,8 +434,8 @@ TEST_F(PageRendering, PlainBodyIsCutIntoBlocks) {
       continue;
     }
     // Each line of text takes 9 lines: "<br>", its span, link list and anchor.
-    EXPECT_EQ(tagged, (Lines{"<br><div>", "<br></div><div>", "<br></div><div>",
-                             "<br></div></body>"}));
+    EXPECT_EQ(tagged,
+              (Lines{"<br><div>", "<br></div><div>", "<br></div><div>", "<br></div></body>"}));
     std::string joined = crlf_joined(out);
     for (const char* tag : {"<div>", "</div>"}) {
       for (std::size_t at; (at = joined.find(tag)) != std::string::npos;) {

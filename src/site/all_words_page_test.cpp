@@ -33,7 +33,9 @@ class AllWordsPageTest : public ::testing::Test {
 
 TEST_F(AllWordsPageTest, EveryWordOnceWithACountedLinkPerGroupAndAnUncountedLastLink) {
   EXPECT_EQ(
-      write({{"River", "id00000001", 1, 2}, {"river", "id00000001", 2, 1}, {"Sea", "id00000004", 2, 1}}),
+      write({{"River", "id00000001", 1, 2},
+             {"river", "id00000001", 2, 1},
+             {"Sea", "id00000004", 2, 1}}),
       (std::vector<std::string>{
           "River",
           "&nbsp;&nbsp;<a href=\"i_1.htm#id00000001\" id=\"id00000001\">(i_1,&nbsp;&nbsp;2)</a>",
@@ -43,8 +45,9 @@ TEST_F(AllWordsPageTest, EveryWordOnceWithACountedLinkPerGroupAndAnUncountedLast
 }
 
 TEST_F(AllWordsPageTest, EmptyListGivesOneLinkLineOfGroupZero) {
-  EXPECT_EQ(write({}), (std::vector<std::string>{"&nbsp;&nbsp;<a href=\"i_0.htm#\" id=\"\">(i_0)</a>",
-                                                 "</body>", "</html>"}));
+  EXPECT_EQ(write({}),
+            (std::vector<std::string>{"&nbsp;&nbsp;<a href=\"i_0.htm#\" id=\"\">(i_0)</a>",
+                                      "</body>", "</html>"}));
 }
 
 TEST_F(AllWordsPageTest, CountsTheOccurrencesOfTheList) {

@@ -44,7 +44,8 @@ class KeyWordIndexTest : public ::testing::Test {
 // `words` distinct words, each once on page_2.htm.
 std::vector<NamedPageRun> distinct_words(int words) {
   std::vector<NamedPageRun> records;
-  for (int i = 0; i < words; ++i) records.push_back({"w", "id" + zero_padded(i, 8), "page_2.htm", 1, 1});
+  for (int i = 0; i < words; ++i)
+    records.push_back({"w", "id" + zero_padded(i, 8), "page_2.htm", 1, 1});
   return records;
 }
 

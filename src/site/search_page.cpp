@@ -158,7 +158,8 @@ void SearchPageWriter::end_line(const Occurrence& next) {
 void SearchPageWriter::write_footer(std::string_view page) {
   const std::string phrase = line_phrase();
   const std::string& id = *footer_id_;
-  out_.write_parts({blocks_.at_break(), "<a href=\"i_", group_, ".htm#", id, "\">i_", group_, "</a>"});
+  out_.write_parts(
+      {blocks_.at_break(), "<a href=\"i_", group_, ".htm#", id, "\">i_", group_, "</a>"});
   out_.write_parts({"&nbsp <a href=\"index.htm#", id, "\">index</a>"});
   out_.write_parts({"&nbsp <a href=\"files_list.htm#", page, "\"> Content (", page, ")</a>"});
   for (const Address& address : addresses_) {

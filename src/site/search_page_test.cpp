@@ -112,7 +112,7 @@ TEST_F(SearchPageTest, EmptyListGivesHeadScriptAndClosingLines) {
 
 TEST_F(SearchPageTest, BodyHoldingTheClosingHtmlTagIsLeftOut) {
   std::vector<std::string> lines = write(1, {record("page_1.htm", 1, "a</HTML>", "id00000001", 1),
-                                            record("page_1.htm", 2, "b", "id00000002", 1)});
+                                             record("page_1.htm", 2, "b", "id00000002", 1)});
   // No first body line: its footer, the second line and its footer, the closing lines.
   ASSERT_EQ(lines.size(), script.size() + 5 + 1 + 5 + 2);
   EXPECT_EQ(lines[11], "<a href=\"i_1.htm#id00000002\">i_1</a>");

@@ -29,7 +29,8 @@ void convert_file(Run& run, ProgramFolder& folder, const std::string& work_name,
                   const std::string& page_name) {
   const auto noted = run.input_names.find(work_name);
   const std::string& input = noted == run.input_names.end() ? work_name : noted->second;
-  if (noted != run.input_names.end()) run.converted_titles[lower_ascii(page_name)] = title_of(input);
+  if (noted != run.input_names.end())
+    run.converted_titles[lower_ascii(page_name)] = title_of(input);
   const Markup markup = run.escape_markup ? Markup::escaped : Markup::live;
   if (!write_converted_page(folder, "txt_wrk\\" + work_name, "htm_wrk\\" + page_name, markup)) {
     run.not_utf8_inputs.push_back(input);

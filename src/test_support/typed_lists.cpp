@@ -41,8 +41,8 @@ std::uint32_t TypedListWriter::page(const std::string& name) {
 }
 
 std::uint32_t TypedListWriter::word(const std::string& word, const std::string& id) {
-  auto [at, added] =
-      words_.emplace(std::make_pair(word, id), static_cast<std::uint32_t>(lists_.catalog.words.size()));
+  auto [at, added] = words_.emplace(std::make_pair(word, id),
+                                    static_cast<std::uint32_t>(lists_.catalog.words.size()));
   if (added) {
     lists_.catalog.words.push_back(word);
     lists_.catalog.ids.push_back(id);

@@ -50,8 +50,8 @@ std::uint64_t link_text_bytes(std::string_view text) {
 // One web-search link line narrowed to `address`, without its phrase.
 std::uint64_t narrowed_search_line(std::string_view address) {
   // "&nbsp <a href=\"" URL "\"> " TEXT "</a>"
-  return 15 + search_url_prefix + site_phrase + url_bytes(address) + 3 +
-         link_text_bytes(address) + 4 + line_end;
+  return 15 + search_url_prefix + site_phrase + url_bytes(address) + 3 + link_text_bytes(address) +
+         4 + line_end;
 }
 
 struct Widths {
@@ -89,10 +89,10 @@ std::uint64_t per_line(const Run& run, const Widths& w) {
 std::uint64_t per_entry(const Run& run, const Widths& w) {
   std::uint64_t bytes = 4 + line_end + 1 + promotional_share;
   bytes += 9 + w.page + 1 + id_bytes + 6 + id_bytes + 2 + 24 + w.page + 2 + w.count + 1 +
-           line_end;                                                        // the word's line
+           line_end;                                                      // the word's line
   bytes += 23 + w.group + 5 + id_bytes + 1 + 4 + w.group + 4 + line_end;  // s_G
-  bytes += 31 + id_bytes + 12 + line_end;                                   // index
-  bytes += 36 + w.page + 15 + line_end;                                     // content
+  bytes += 31 + id_bytes + 12 + line_end;                                 // index
+  bytes += 36 + w.page + 15 + line_end;                                   // content
   if (!run.site_address.empty()) {
     // "&nbsp;&nbsp; <a href=\"" URL "\"> " TEXT "</a>", the word counted apart
     bytes += 22 + search_url_prefix + site_phrase + url_bytes(run.site_address) + 3 +
@@ -110,9 +110,7 @@ class LinePhrase {
     longest_ = std::max(longest_, url + 1);
     ++words_;
   }
-  std::uint64_t bytes() const {
-    return words_ <= 28 ? bytes_ : std::min(bytes_, 28 * longest_);
-  }
+  std::uint64_t bytes() const { return words_ <= 28 ? bytes_ : std::min(bytes_, 28 * longest_); }
   void clear() { *this = LinePhrase(); }
 
  private:

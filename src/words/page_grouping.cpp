@@ -1,7 +1,9 @@
 #include "words/page_grouping.h"
 
 PageGrouper::PageGrouper(int group_size, std::uint64_t max_bytes)
-    : group_size_(group_size), max_bytes_(max_bytes), group_bytes_(group_page_head_bytes()),
+    : group_size_(group_size),
+      max_bytes_(max_bytes),
+      group_bytes_(group_page_head_bytes()),
       groups_(1) {}
 
 bool PageGrouper::add(std::string_view page, const GroupPageBytes& bytes) {

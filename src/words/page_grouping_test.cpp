@@ -60,7 +60,8 @@ TEST(PageGrouperTest, AGroupClosesBeforeAPageWouldTakeItPastTheCap) {
     Groups groups;
   } cases[] = {
       // Under the cap the pages are grouped by their number alone.
-      {3, {{"p1", small}, {"p2", small}, {"p3", small}, {"p4", small}},
+      {3,
+       {{"p1", small}, {"p2", small}, {"p3", small}, {"p4", small}},
        {{"p1", "p2", "p3"}, {"p4"}}},
       // The search page fills with two halves; the third opens a group.
       {9, {{"p1", half}, {"p2", half}, {"p3", half}}, {{"p1", "p2"}, {"p3"}}},
@@ -68,7 +69,8 @@ TEST(PageGrouperTest, AGroupClosesBeforeAPageWouldTakeItPastTheCap) {
       {9, {{"p1", small}, {"p2", big}, {"p3", small}}, {{"p1"}, {"p2"}, {"p3"}}},
       {9, {{"p1", big}}, {{"p1"}}},
       // A group closed by its size starts empty for the bytes too.
-      {2, {{"p1", half}, {"p2", half}, {"p3", half}, {"p4", half}},
+      {2,
+       {{"p1", half}, {"p2", half}, {"p3", half}, {"p4", half}},
        {{"p1", "p2"}, {"p3", "p4"}, {}}},
   };
   for (const Case& c : cases) {

@@ -135,9 +135,8 @@ void extract_words(Shell& shell, WordStore& store) {
   // The pages are read and cut on a thread of their own, while this one
   // counts the words cut so far.
   CutQueue queue;
-  auto cutting = std::async(std::launch::async, [&] {
-    cut_pages(store.pages, store.plain_bodies, folder, queue);
-  });
+  auto cutting = std::async(std::launch::async,
+                            [&] { cut_pages(store.pages, store.plain_bodies, folder, queue); });
   // Should the counting stop early, the cutting thread stops too.
   struct Abandon {
     CutQueue& queue;

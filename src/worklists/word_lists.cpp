@@ -14,9 +14,7 @@ std::filesystem::path WordLists::word_groups() const { return files_.file("word_
 
 std::filesystem::path WordLists::search_line() const { return files_.file("search_line.htm"); }
 
-std::filesystem::path WordLists::search_phrase() const {
-  return files_.file("search_phrase.txt");
-}
+std::filesystem::path WordLists::search_phrase() const { return files_.file("search_phrase.txt"); }
 
 const std::vector<std::uint32_t>& WordLists::pages_of(int g) const {
   static const std::vector<std::uint32_t> none;

@@ -27,7 +27,9 @@ void PrintTo(const Scenario& scenario, std::ostream* out) { *out << scenario.nam
 void seed_odd_names(const TempFolder& folder) {
   folder.write("TXT_IN/Zeta.txt", "Zeta words here\r\nsecond line zeta\r\n");
   folder.write("TXT_IN/alpha.TXT", "alpha beta gamma\r\n");
-  folder.write("TXT_IN/\xC3\xA9t\xC3\xA9.txt", "\xEF\xBB\xBF" "caf\xC3\xA9 na\xC3\xAFve\r\n");
+  folder.write("TXT_IN/\xC3\xA9t\xC3\xA9.txt",
+               "\xEF\xBB\xBF"
+               "caf\xC3\xA9 na\xC3\xAFve\r\n");
   folder.write("TXT_IN/two words.txt", "cr only\rline ends\r");
   folder.write("TXT_IN/B.Txt", "mixed ZETA Alpha\n");
   folder.write("TXT_IN/empty.txt", "");
@@ -98,7 +100,8 @@ class BothSystems : public testing::TestWithParam<Scenario> {};
 
 TEST_P(BothSystems, SameDocumentBaseLeftoversAndConsole) {
   ProgramUnderTest other = ProgramUnderTest::chosen();
-  if (other.launcher.empty()) GTEST_SKIP() << "no second system: set E2E_PROGRAM_EXE and E2E_LAUNCHER";
+  if (other.launcher.empty())
+    GTEST_SKIP() << "no second system: set E2E_PROGRAM_EXE and E2E_LAUNCHER";
   Outcome here, there;
   run_scenario(GetParam(), ProgramUnderTest::built(), here);
   run_scenario(GetParam(), other, there);
@@ -114,12 +117,14 @@ TEST_P(BothSystems, SameDocumentBaseLeftoversAndConsole) {
 
 INSTANTIATE_TEST_SUITE_P(
     Runs, BothSystems,
-    testing::Values(Scenario{"odd_names", seed_odd_names, {full_run}},
-                    Scenario{"leftovers_of_other_runs", seed_leftovers, {full_run}},
-                    Scenario{"names_like_work_files", seed_names_like_work_files, {full_run}},
-                    Scenario{"stopped_then_full_run", seed_plain, {"1\n1\n1\n2\n", full_run}},
-                    Scenario{"typed_address", seed_plain,
-                             {"1\n1\n1\n1\n\"www.example.org, more\"\n\n"}}),
-    [](const testing::TestParamInfo<Scenario>& param_info) { return std::string(param_info.param.name); });
+    testing::Values(
+        Scenario{"odd_names", seed_odd_names, {full_run}},
+        Scenario{"leftovers_of_other_runs", seed_leftovers, {full_run}},
+        Scenario{"names_like_work_files", seed_names_like_work_files, {full_run}},
+        Scenario{"stopped_then_full_run", seed_plain, {"1\n1\n1\n2\n", full_run}},
+        Scenario{"typed_address", seed_plain, {"1\n1\n1\n1\n\"www.example.org, more\"\n\n"}}),
+    [](const testing::TestParamInfo<Scenario>& param_info) {
+      return std::string(param_info.param.name);
+    });
 
 }  // namespace

@@ -31,7 +31,12 @@ std::set<std::string> pages_listed_in(const fs::path& index_page) {
 
 TEST(CorpusLinkCheck, OddInputNamesGiveOnePageEachAndNoBrokenLinks) {
   TempFolder folder;
-  const char* const names[] = {"a.txt", "A.txt", "page_1.txt", "empty.txt", "\xC3\xBC" "ber \"q\".txt",
+  const char* const names[] = {"a.txt",
+                               "A.txt",
+                               "page_1.txt",
+                               "empty.txt",
+                               "\xC3\xBC"
+                               "ber \"q\".txt",
                                "Report 2024.TXT"};
   for (const char* name : names) folder.write(std::string("txt_in/") + name, "words in the file\n");
   folder.write("txt_in/empty.txt", "");

@@ -18,8 +18,8 @@ constexpr int text_files = 60;
 // Lines of words drawn from a fixed vocabulary, some with bytes a search URL
 // encodes and some long lines that take the random phrase selection.
 std::string generated_text(int file) {
-  static const char* const words[] = {"river", "Stone",  "a&b",   "light",  "50%",    "C++",
-                                      "north", "#tag",   "grain", "\"quoted\"", "wind", "harbour"};
+  static const char* const words[] = {"river", "Stone", "a&b",   "light",      "50%",  "C++",
+                                      "north", "#tag",  "grain", "\"quoted\"", "wind", "harbour"};
   std::uint64_t state = 12345 + static_cast<std::uint64_t>(file);
   std::string text;
   for (int line = 0; line < 60; ++line) {
@@ -48,8 +48,9 @@ TEST(GroupCap, ManyGroupsNoneOfWhosePagesPassesTheCap) {
   for (int file = 1; file <= text_files; ++file) {
     folder.write("txt_in/text" + std::to_string(file) + ".txt", generated_text(file));
   }
-  ProgramRun run = run_program_with(folder, "www.example.com.exe", "",
-                                    {"--yes", "--address", "www.other.example", "--max-group-mb", "1"});
+  ProgramRun run =
+      run_program_with(folder, "www.example.com.exe", "",
+                       {"--yes", "--address", "www.other.example", "--max-group-mb", "1"});
   ASSERT_EQ(run.exit_status, 0) << run.errors;
   const fs::path htm_out = folder.path() / "htm_out";
   const auto indexes = files_starting(htm_out, "i_");
@@ -64,8 +65,8 @@ TEST(GroupCap, ManyGroupsNoneOfWhosePagesPassesTheCap) {
 
   TempFolder uncapped;
   copy_tree(folder.path() / "txt_in", uncapped.path() / "txt_in");
-  ProgramRun by_count = run_program_with(uncapped, "www.example.com.exe", "",
-                                         {"--yes", "--max-group-mb", "0"});
+  ProgramRun by_count =
+      run_program_with(uncapped, "www.example.com.exe", "", {"--yes", "--max-group-mb", "0"});
   ASSERT_EQ(by_count.exit_status, 0);
   // As many pages to a group as inputs: the promotional page and 59 texts,
   // then the last text.

@@ -4,7 +4,6 @@
 // beside the program, and a console that cannot be written. None of it may
 // cost a file outside the folder, a file of the user's or the published base.
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <chrono>
@@ -152,8 +151,8 @@ TEST(HostileFolderRun, TheUsersFilesBesideTheProgramSurvive) {
   fs::copy_file(PROGRAM_EXE, installed.path() / program);
   seed_input_and_base(folder);
   const std::vector<std::string> mine = {
-      "notes.txt", "page.htm", "site.html", "todo.list", "x.HTM", "y.Txt", "my.htm.bak",
-      "Htm_Out/a.htm", "htm_new~/b.htm", "dir_01.txt.keep", "check_notes.txt"};
+      "notes.txt",  "page.htm",      "site.html",      "todo.list",       "x.HTM",          "y.Txt",
+      "my.htm.bak", "Htm_Out/a.htm", "htm_new~/b.htm", "dir_01.txt.keep", "check_notes.txt"};
   for (const auto& name : mine) folder.write(name, "the user's " + name);
   fs::create_symlink(installed.path() / program, folder.path() / program);
   std::string command = "cd '" + folder.path().string() + "' && printf '" + answers + "' | ./" +
@@ -178,9 +177,9 @@ TEST(HostileFolderRun, AConsoleThatCannotBeWrittenEndsTheRun) {
     TempFolder folder;
     seed_input_and_base(folder);
     fs::copy_file(PROGRAM_EXE, folder.path() / program);
-    std::string command = "cd '" + folder.path().string() + "' && printf '" + answers +
-                          "' | ./" + program + " " + c.output + " 2> ../" +
-                          folder.path().filename().string() + ".err";
+    std::string command = "cd '" + folder.path().string() + "' && printf '" + answers + "' | ./" +
+                          program + " " + c.output + " 2> ../" + folder.path().filename().string() +
+                          ".err";
     EXPECT_EQ(run_shell(command), 1) << c.output;
     fs::path errors = folder.path().string() + ".err";
     EXPECT_NE(file_bytes(errors).find(c.message), std::string::npos) << file_bytes(errors);

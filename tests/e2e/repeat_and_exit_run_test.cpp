@@ -97,7 +97,8 @@ TEST(EarlyExitRun, DecliningTheFileCountLeavesThePublishedBaseAsItWas) {
   ProgramRun run = run_program_in(folder, program, "1\n1\n1\n2\n");
   auto lines = run.console_lines();
   EXPECT_EQ(run.exit_status, 0);
-  EXPECT_EQ(match_console(lines, {"= number of files = 1", "= ", "= <1> continue", "= <2> end"}), "");
+  EXPECT_EQ(match_console(lines, {"= number of files = 1", "= ", "= <1> continue", "= <2> end"}),
+            "");
   EXPECT_EQ(lines.back(), "<2> end");
   EXPECT_FALSE(has_line(lines, "The program enables targeted search."));
   EXPECT_EQ(folder_bytes(folder.path() / "htm_out"),
@@ -113,7 +114,8 @@ TEST(EarlyExitRun, ClosedInputAtTheAddressPromptEndsThere) {
   auto lines = run.console_lines();
   EXPECT_EQ(run.exit_status, 1);
   EXPECT_NE(run.errors.find("The input ended before the last prompt."), std::string::npos);
-  EXPECT_EQ(lines.back().rfind("web address for destination search (example: ", 0), 0u) << lines.back();
+  EXPECT_EQ(lines.back().rfind("web address for destination search (example: ", 0), 0u)
+      << lines.back();
   EXPECT_FALSE(has_line(lines, "processed 1%"));
   EXPECT_EQ(folder_bytes(folder.path() / "txt_in"), inputs);
 }
