@@ -56,7 +56,7 @@ TEST(GroupCap, ManyGroupsNoneOfWhosePagesPassesTheCap) {
   const auto indexes = files_starting(htm_out, "i_");
   EXPECT_GE(indexes.size(), 4u);
   EXPECT_EQ(files_starting(htm_out, "s_").size(), indexes.size());
-  for (const std::string& prefix : {"i_", "s_"}) {
+  for (const char* prefix : {"i_", "s_"}) {
     for (const std::string& name : files_starting(htm_out, prefix)) {
       EXPECT_LE(fs::file_size(htm_out / name), 1'000'000u) << name;
     }
