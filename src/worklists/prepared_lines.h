@@ -3,6 +3,7 @@
 // and the rendering read a prepared page by the same tests.
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 
 // Every prepared line of text begins with this break.
